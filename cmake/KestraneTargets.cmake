@@ -1,11 +1,14 @@
 # Helpers shared by the source, test and benchmark folders.
 
-# kestrane_layer(NAME [DEPS ...]): one static library per source folder, made of every
-# .cpp and .h in that folder.
+# kestrane_layer(NAME [DEPS ...] [EXCLUDE file ...]): one static library per source folder,
+# made of every .cpp and .h in that folder but the excluded ones.
 function(kestrane_layer name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

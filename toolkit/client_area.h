@@ -1,0 +1,37 @@
+#pragma once
+// The client area of a window that receives copies of off-screen pictures. A copy draws at
+// once (a synchronous repaint of the rectangles concerned). The area keeps what it was
+// last given, so a repaint asked by the system shows the last copy again instead of a
+// blank rectangle; where nothing was ever copied it shows the button-face colour.
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <span>
+
+namespace toolkit {
+
+struct PictureCopy {
+    const QImage *picture;
+    QPoint at; // top left of the picture on the client area
+};
+
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClientArea(QWidget *parent = nullptr);
+
+    void copyPictures(std::span<const PictureCopy> copies);
+
+    // What the area shows (for tests and screenshots).
+    const QImage &kept() const { return kept_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage kept_;
+};
+
+} // namespace toolkit
