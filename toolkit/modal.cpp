@@ -2,12 +2,16 @@
 
 #include "toolkit/form.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 
 namespace toolkit {
 
 void showModal(Form *window) {
+    // The window that was active gets the focus back afterwards, also where no window
+    // manager hands it back.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     QEventLoop loop;
     const auto onClosed = QObject::connect(window, &Form::closed, &loop, &QEventLoop::quit);
     const auto onQuit =
@@ -20,6 +24,8 @@ void showModal(Form *window) {
         loop.exec();
     QObject::disconnect(onClosed);
     QObject::disconnect(onQuit);
+    if (previous && previous->isVisible())
+        previous->activateWindow();
 }
 
 } // namespace toolkit
