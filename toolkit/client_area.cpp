@@ -26,6 +26,7 @@ void ClientArea::copyPictures(std::span<const PictureCopy> copies) {
     }
     if (isVisible() && !changed.isEmpty())
         repaint(changed);
+    emit copied();
 }
 
 void ClientArea::paintEvent(QPaintEvent *event) {

@@ -26,6 +26,10 @@ public:
     // What the area shows (for tests and screenshots).
     const QImage &kept() const { return kept_; }
 
+signals:
+    // After each copy, once it is on the window.
+    void copied();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
