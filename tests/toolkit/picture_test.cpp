@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <climits>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -42,6 +43,10 @@ struct LineCase {
     QPoint to;
     Pixels expected;
 };
+
+void PrintTo(const LineCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class LineToTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -182,6 +187,10 @@ struct FillCase {
     int left, top, right, bottom;
     Pixels expected;
 };
+
+void PrintTo(const FillCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 Pixels box(int left, int top, int right, int bottom) {
     Pixels pixels;
