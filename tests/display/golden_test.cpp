@@ -4,7 +4,9 @@
 // screens of the 1024 × 768 layout, black scheme, 8 pixels per tick, Ia fibre. On a
 // mismatch the actual pictures and difference images (differing pixels in white over the
 // dimmed reference) are written to <build>/tests/display/golden-out/ and the test fails.
-// With KESTRANE_UPDATE_GOLDEN=1 the test writes the reference pictures instead.
+// With KESTRANE_UPDATE_GOLDEN=1 the test writes the reference pictures instead. The labels
+// in them are drawn by the machine's default font (DejaVu Sans, 8 points, 96 dpi here): a
+// machine with another default font must regenerate them, after checking them by eye.
 #include "model/apparatus_command.h"
 #include "model/state.h"
 #include "model/step.h"
