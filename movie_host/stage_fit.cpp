@@ -1,0 +1,15 @@
+#include "movie_host/stage_fit.h"
+
+#include <algorithm>
+
+namespace movie_host {
+
+StageFit fitStage(const QSizeF &stage, const QSizeF &view) {
+    if (stage.width() <= 0 || stage.height() <= 0 || view.width() <= 0 || view.height() <= 0)
+        return {};
+    const qreal scale = std::min(view.width() / stage.width(), view.height() / stage.height());
+    return {scale, QPointF((view.width() - stage.width() * scale) / 2,
+                           (view.height() - stage.height() * scale) / 2)};
+}
+
+} // namespace movie_host

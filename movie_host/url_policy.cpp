@@ -1,0 +1,90 @@
+#include "movie_host/url_policy.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+
+namespace movie_host {
+
+namespace {
+
+bool isInside(const QString &path, const QString &folder) {
+    if (folder.isEmpty())
+        return false;
+    if (folder == QLatin1String("/"))
+        return path.startsWith(u'/');
+    return path == folder || path.startsWith(folder + u'/');
+}
+
+// The modules of Qt's QML folder a movie may import: Qt QML and Qt Quick (without local
+// storage, which writes databases) and the Qt 5 compatibility effects. The others reach
+// the network, the disk or devices by their own means.
+bool isAllowedModulePath(const QString &relativePath) {
+    static const QRegularExpression allowed(
+        QStringLiteral(R"(^(QtQml|QtQuick|Qt5Compat)(\.\d+)*(/|$))"));
+    static const QRegularExpression localStorage(
+        QStringLiteral(R"(^QtQuick(\.\d+)*/LocalStorage(\.\d+)*(/|$))"));
+    return allowed.match(relativePath).hasMatch() && !localStorage.match(relativePath).hasMatch();
+}
+
+} // namespace
+
+QString canonicalPath(const QString &path) {
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (true) {
+        const QString resolved = QFileInfo(existing).canonicalFilePath();
+        if (!resolved.isEmpty())
+            return rest.isEmpty() ? resolved : QDir::cleanPath(resolved + u'/' + rest);
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        if (slash < 0)
+            return QDir::cleanPath(path);
+        const QString name = existing.mid(slash + 1);
+        rest = rest.isEmpty() ? name : name + u'/' + rest;
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+}
+
+QString qtQmlFolder() {
+    static const QString folder = canonicalPath(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+    return folder;
+}
+
+bool UrlPolicy::allows(const QUrl &url, QQmlAbstractUrlInterceptor::DataType type) const {
+    if (url.isEmpty())
+        return true;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("qrc"))
+        return true;
+    if (scheme == QLatin1String("file")) {
+        if (!url.host().isEmpty())
+            return false;
+        const QString path = canonicalPath(url.toLocalFile());
+        if (isInside(path, movieFolder))
+            return type != QQmlAbstractUrlInterceptor::QmldirFile;
+        if (isInside(path, qtQmlFolder))
+            return path == qtQmlFolder || isAllowedModulePath(path.mid(qtQmlFolder.size() + 1));
+        return false;
+    }
+    if (type == QQmlAbstractUrlInterceptor::UrlString)
+        return scheme == QLatin1String("data") || scheme == QLatin1String("image") ||
+               scheme == QLatin1String("itemgrabber");
+    return false;
+}
+
+QUrl refusedUrl(const QUrl &url) {
+    QUrl refused;
+    refused.setScheme(QStringLiteral("qrc"));
+    QString path = QStringLiteral("/accès-refusé/") +
+                   (url.scheme().isEmpty() ? QStringLiteral("relatif") : url.scheme());
+    if (!url.host().isEmpty())
+        path += u'/' + url.host();
+    const QString rest = url.path();
+    if (!rest.isEmpty())
+        path += rest.startsWith(u'/') ? rest : u'/' + rest;
+    refused.setPath(QDir::cleanPath(path));
+    return refused;
+}
+
+} // namespace movie_host
