@@ -1,0 +1,22 @@
+import QtQuick
+
+// Apparatus movie: a decerebrate cat on the stretching apparatus. The drawing and the controls are
+// those of Appareil.qml; this file holds what the program talks to.
+Loader {
+    id: film
+
+    signal fscommand(string command, string args)
+
+    property bool playing: false
+    // The stretch in force, in whole units (2 units = 1 mm), as the program reads it.
+    property string etirement: "0"
+    // The tension, as the program writes it ("42,2 N").
+    property string tension: ""
+    readonly property string preparation: "decerebre"
+
+    width: 680
+    height: 370
+    Component.onCompleted: setSource("Appareil.qml", {
+                                         "film": film
+                                     })
+}
