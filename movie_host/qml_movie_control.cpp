@@ -8,6 +8,7 @@
 #include "movie_host/url_policy.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMetaMethod>
@@ -149,6 +150,11 @@ void QmlMovieControl::passCommand(const QString &command, const QString &args) {
         return;
     // Exceptions must not cross the engine that emitted the command: the windows catch
     // their own, this is the last guard.
+    struct Depth {
+        int &depth;
+        explicit Depth(int &counter) : depth(++counter) {}
+        ~Depth() { --depth; }
+    } depth(commandDepth_);
     try {
         emit FSCommand(command, args);
     } catch (const std::exception &error) {
@@ -164,13 +170,16 @@ void QmlMovieControl::unload() {
     if (root_)
         disconnect(root_, nullptr, this, nullptr);
     if (frame_) {
-        // The old movie may be running the command that replaced it: it is cut off at once
-        // and destroyed when the event loop comes back.
         frame_->setFocus(false);
         frame_->setVisible(false);
         frame_->setEnabled(false);
         frame_->setParentItem(nullptr);
-        frame_->deleteLater();
+        // The old movie may be running the command that replaced it: then it is cut off at
+        // once and destroyed when the event loop comes back.
+        if (commandDepth_ > 0)
+            frame_->deleteLater();
+        else
+            delete frame_.data();
     }
     frame_ = nullptr;
     root_ = nullptr;
@@ -182,9 +191,16 @@ void QmlMovieControl::load(const QString &path) {
     sandbox_.setMovieFolder(QFileInfo(canonicalPath(path)).path());
     engine->trimComponentCache();
 
+    // Compiled from the file's text each time: the engine would keep the document it
+    // compiled from that path before, and a changed movie must play as it is now.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showProblem(QStringLiteral("Fichier illisible : %1").arg(path));
+        return;
+    }
     ScriptWatchdog::instance().beat();
-    QQmlComponent component(engine, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()),
-                            QQmlComponent::PreferSynchronous);
+    QQmlComponent component(engine);
+    component.setData(file.readAll(), QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     if (component.isError()) {
         showErrors(path, component.errors());
         return;
@@ -213,13 +229,23 @@ void QmlMovieControl::load(const QString &path) {
         // completion already happens on the stage and reaches the windows.
         root->setParent(frame);
         root->setParentItem(frame);
+        frame_ = frame;
+        root_ = root;
         connectCommands(root, path);
-    } else if (qobject_cast<QWindow *>(object)) {
-        object->setProperty("visibility", QWindow::Hidden);
-        object->setProperty("visible", false);
-    }
-    component.completeCreate();
-    if (!root) {
+        component.completeCreate();
+        if (root_ != root)
+            return; // replaced by a command it sent on completion
+    } else {
+        // Refused. A window at the root must not reach the screen: its declared visibility
+        // is dropped, and it becomes the child of a hidden window, so that even a show()
+        // on completion leaves it unseen until it goes.
+        QWindow hiddenParent;
+        if (auto *window = qobject_cast<QWindow *>(object)) {
+            object->setProperty("visibility", QWindow::Hidden);
+            object->setProperty("visible", false);
+            window->setParent(&hiddenParent);
+        }
+        component.completeCreate();
         delete object;
         delete frame;
         showProblem(QStringLiteral("Erreur dans le film %1 : sa racine n'est pas un élément "
@@ -227,12 +253,10 @@ void QmlMovieControl::load(const QString &path) {
                         .arg(path));
         return;
     }
-    show(frame, root);
+    present(frame, root);
 }
 
-void QmlMovieControl::show(QQuickItem *frame, QQuickItem *root) {
-    frame_ = frame;
-    root_ = root;
+void QmlMovieControl::present(QQuickItem *frame, QQuickItem *root) {
     connect(root, &QQuickItem::widthChanged, this, &QmlMovieControl::fitMovie);
     connect(root, &QQuickItem::heightChanged, this, &QmlMovieControl::fitMovie);
     if (!frame->scopedFocusItem())

@@ -45,7 +45,7 @@ private slots:
 private:
     void unload();
     void load(const QString &path);
-    void show(QQuickItem *frame, QQuickItem *root);
+    void present(QQuickItem *frame, QQuickItem *root);
     void showProblem(const QString &text);
     void showErrors(const QString &path, const QList<QQmlError> &errors);
     void connectCommands(QQuickItem *root, const QString &path);
@@ -61,6 +61,7 @@ private:
     QString problemText_;
     QPointer<QQuickItem> frame_; // holds the movie: scale, position, focus scope
     QPointer<QQuickItem> root_;
+    int commandDepth_ = 0; // commands of the movie being passed on, one inside the other
 };
 
 } // namespace movie_host

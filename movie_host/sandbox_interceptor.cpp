@@ -9,7 +9,7 @@ SandboxInterceptor::SandboxInterceptor(std::shared_ptr<const MovieFolder> folder
 
 QUrl SandboxInterceptor::intercept(const QUrl &url, DataType type) {
     const UrlPolicy policy{folder_->get(), qtQmlFolder()};
-    return policy.allows(url, type) ? url : refusedUrl(url);
+    return policy.allows(url, type) ? url : refusedUrl(url, type);
 }
 
 } // namespace movie_host

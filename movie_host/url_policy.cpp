@@ -73,17 +73,30 @@ bool UrlPolicy::allows(const QUrl &url, QQmlAbstractUrlInterceptor::DataType typ
     return false;
 }
 
-QUrl refusedUrl(const QUrl &url) {
-    QUrl refused;
-    refused.setScheme(QStringLiteral("qrc"));
+QUrl refusedUrl(const QUrl &url, QQmlAbstractUrlInterceptor::DataType type) {
+    if (type == QQmlAbstractUrlInterceptor::QmldirFile && url.isLocalFile()) {
+        static const QString absent =
+            QStringLiteral("qmldir-refusé-") + QString(300, u'x'); // longer than NAME_MAX
+        return QUrl::fromLocalFile(QFileInfo(url.toLocalFile()).path() + u'/' + absent);
+    }
     QString path = QStringLiteral("/accès-refusé/") +
                    (url.scheme().isEmpty() ? QStringLiteral("relatif") : url.scheme());
     if (!url.host().isEmpty())
         path += u'/' + url.host();
-    const QString rest = url.path();
-    if (!rest.isEmpty())
-        path += rest.startsWith(u'/') ? rest : u'/' + rest;
-    refused.setPath(QDir::cleanPath(path));
+    // Segment by segment, so that no ".." climbs out of the refused branch.
+    QStringList segments;
+    for (const QString &segment : url.path().split(u'/', Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String("..")) {
+            if (!segments.isEmpty())
+                segments.removeLast();
+        } else if (segment != QLatin1String("."))
+            segments << segment;
+    }
+    for (const QString &segment : segments)
+        path += u'/' + segment;
+    QUrl refused;
+    refused.setScheme(QStringLiteral("qrc"));
+    refused.setPath(path);
     return refused;
 }
 

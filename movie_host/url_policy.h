@@ -21,8 +21,11 @@ struct UrlPolicy {
 };
 
 // What the engine is given in place of a refused URL: a resource that does not exist,
-// named after the refused URL.
-QUrl refusedUrl(const QUrl &url);
+// named after the refused URL. A refused qmldir file stays in its own directory, under a
+// name too long for any file system: the engine takes the directory from that URL, and
+// the QML files of the directory must still be found (and judged one by one).
+QUrl refusedUrl(const QUrl &url,
+                QQmlAbstractUrlInterceptor::DataType type = QQmlAbstractUrlInterceptor::UrlString);
 
 // A path with its symbolic links resolved, as far as it exists, and cleaned.
 QString canonicalPath(const QString &path);

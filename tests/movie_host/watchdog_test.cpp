@@ -1,0 +1,66 @@
+// A script that never returns is ended, the program goes on and later scripts run.
+#include "movie_host/script_watchdog.h"
+#include "tests/movie_host/movie_fixture.h"
+
+#include <QTest>
+#include <thread>
+
+namespace {
+
+using movie_host::ScriptWatchdog;
+
+const QByteArray loopMovie = R"(import QtQuick
+Item {
+    width: 10; height: 10
+    property string ordre
+    property string fait
+    property int tours: 0
+    onOrdreChanged: {
+        if (ordre === "boucle")
+            while (true) {}
+        fait = "fait " + ordre
+    }
+    Timer { interval: 20; repeat: true; running: true; onTriggered: tours++ }
+}
+)";
+
+class WatchdogTest : public MovieTest {};
+
+TEST_F(WatchdogTest, AnEndlessScriptIsInterruptedAndLaterScriptsOfTheEngineRun) {
+    ASSERT_TRUE(ScriptWatchdog::instance().running());
+    loadMovie(QStringLiteral("boucle.qml"), loopMovie);
+    const int before = ScriptWatchdog::instance().interruptions();
+
+    control_->SetVariable(QStringLiteral("ordre"), QStringLiteral("boucle")); // comes back
+    EXPECT_EQ(ScriptWatchdog::instance().interruptions(), before + 1);
+    EXPECT_EQ(control_->GetVariable(QStringLiteral("fait")), QString());
+
+    control_->SetVariable(QStringLiteral("ordre"), QStringLiteral("ensuite"));
+    EXPECT_EQ(control_->GetVariable(QStringLiteral("fait")), QStringLiteral("fait ensuite"));
+    const int tours = control_->GetVariable(QStringLiteral("tours")).toInt();
+    EXPECT_TRUE(waitUntil(
+        [&] { return control_->GetVariable(QStringLiteral("tours")).toInt() > tours + 2; }));
+}
+
+TEST_F(WatchdogTest, AMovieThatLoopsWhenItStartsStillLoadsAndTheNextOnePlays) {
+    loadMovie(QStringLiteral("depart.qml"), R"(import QtQuick
+Item { width: 10; height: 10; property string etat: "début"
+       Component.onCompleted: { while (true) {} } }
+)");
+    EXPECT_EQ(control_->errorText(), QString());
+    loadMovie(QStringLiteral("boucle.qml"), loopMovie);
+    control_->SetVariable(QStringLiteral("ordre"), QStringLiteral("x"));
+    EXPECT_EQ(control_->GetVariable(QStringLiteral("fait")), QStringLiteral("fait x"));
+}
+
+TEST_F(WatchdogTest, ALongStallOfTheProgramItselfDoesNotBreakTheNextScript) {
+    loadMovie(QStringLiteral("boucle.qml"), loopMovie);
+    // The program's own slow work, no script running: the watchdog fires all the same.
+    const int before = ScriptWatchdog::instance().interruptions();
+    std::this_thread::sleep_for(ScriptWatchdog::limit + 4 * ScriptWatchdog::beatInterval);
+    EXPECT_EQ(ScriptWatchdog::instance().interruptions(), before + 1);
+    control_->SetVariable(QStringLiteral("ordre"), QStringLiteral("après"));
+    EXPECT_EQ(control_->GetVariable(QStringLiteral("fait")), QStringLiteral("fait après"));
+}
+
+} // namespace
