@@ -3,6 +3,7 @@
 // variables a movie would, sends commands on demand, and can be told to fail.
 
 #include "movie_host/movie_control.h"
+#include "movie_host/movie_error.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,0 +1,28 @@
+// The 100 ms tick: the model step, then, while a recording runs, the sweep step.
+#include "main_window/ukestrane.h"
+
+void TFormKestrane::Timer1Timer() {
+    if (Model.Preparation == 0)
+        return;
+
+    // A control error while reading ends the tick before anything changes; while writing,
+    // the new state stays and nothing is plotted.
+    const QString stretchText = FlashXP->GetVariable(QStringLiteral("etirement"));
+    const model::TickResult tick =
+        model::step(Model, stretchText.toStdString(), Sweep.DernierY, electrode());
+    FlashXP->SetVariable(
+        QStringLiteral("tension"),
+        QString::fromStdString(model::tensionText(Model.Tension, decimalSeparator_.toStdString())));
+
+    if (!Sweep.Enregistrement)
+        return;
+    display::sweepStep(
+        Screens, Sweep, Model.Etirement, Model.Tension, tick.NombreImpulsions,
+        [this] { EffacerEcran1Click(); },
+        [this](int32_t count) { N001->setCaption(QString::number(count)); });
+    Tampon1Click();
+}
+
+void TFormKestrane::FlashXPFSCommand(const QString &command, const QString & /*args*/) {
+    model::applyApparatusCommand(Model, command.toStdString());
+}

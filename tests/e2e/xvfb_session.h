@@ -1,0 +1,36 @@
+#pragma once
+// A private X server for one test, and the program run under it in a folder of movies.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class XvfbSession {
+public:
+    XvfbSession();
+    ~XvfbSession();
+
+    bool started() const { return !display_.isEmpty(); }
+    QString display() const { return display_; }
+
+    // Runs the program in a temporary copy of `movieFolder` until it ends or `timeoutMs`
+    // passes. `onLine` sees each line the program writes to standard error as it comes.
+    struct Run {
+        bool finished = false;
+        int exitCode = -1;
+        QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+        QStringList lines;
+    };
+    Run runProgram(const QString &movieFolder, int timeoutMs,
+                   const std::function<void(const QString &)> &onLine = {});
+
+    // A PNG of the whole screen, taken with ImageMagick's import.
+    bool screenshot(const QString &path);
+
+private:
+    std::unique_ptr<QProcess> server_;
+    QString display_;
+};
