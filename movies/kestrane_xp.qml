@@ -315,7 +315,7 @@ Rectangle {
         Diapo {
             titre: "Le chat décérébré"
             texte: "Sous anesthésie, le tronc cérébral est sectionné <b>au-dessus des noyaux vestibulaires</b> "
-                   + "(entre les tubercules quadrijumeaux). Le cerveau ne fonctionne plus : l'animal ne ressent rien.<br><br>"
+                   + "(section intercolliculaire, entre les tubercules quadrijumeaux antérieurs et postérieurs). Le cerveau ne fonctionne plus : l'animal ne ressent rien.<br><br>"
                    + "Privés du contrôle des centres supérieurs, les noyaux vestibulaires et la formation réticulée "
                    + "excitent sans frein les motoneurones des muscles extenseurs, en particulier les motoneurones γ "
                    + "qui règlent la sensibilité des fuseaux.<br><br>"
