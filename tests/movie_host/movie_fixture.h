@@ -11,6 +11,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// QStrings in test failures, as text.
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The messages that went past the movie host's console handler to the one installed
 // before it: the program's own messages.
