@@ -1,12 +1,14 @@
 // The real program under a real X server, in a folder of small test movies: what the
 // movies print (their console goes to standard error, prefixed with their file names)
 // shows what the program did with them.
+#include "main_window/layout.h"
 #include "xvfb_session.h"
 
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +95,81 @@ TEST_F(EndToEnd, ASessionDrivenByTheControlPanel) {
     EXPECT_GT(red, 400);
     EXPECT_GT(yellow, 400);
     EXPECT_GT(teal, 200);
+}
+
+// Pixels of one colour in a rectangle of a screenshot.
+int countColour(const QImage &image, const QRect &area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    return count;
+}
+
+// The program as the README starts it, with its own movies: Enter starts a recording, and
+// the screens show the muscle at rest; Esc stops, Enter starts again, a click on the
+// apparatus's fast ramp stretches the muscle, and the three screens show the stretch, the
+// tension and the faster discharge.
+TEST_F(EndToEnd, AStretchMadeWithTheMouseShowsOnTheThreeScreens) {
+    const QString rest = QDir::temp().filePath(QStringLiteral("kestrane-e2e-rest.png"));
+    const QString stretched = QDir::temp().filePath(QStringLiteral("kestrane-e2e-stretched.png"));
+    bool shotsTaken = false;
+    QRect stretch, tension, nerve;
+    auto act = [&] {
+        QThread::msleep(3000); // start-up, activation, movies loaded
+        x.xdotool({"key", "Return"});
+        QThread::msleep(2500);
+        if (!x.screenshot(rest))
+            return;
+        // The client area starts below the menu bar, at the nerve screen's first black row
+        // less its 1-pixel margin.
+        const QImage first(rest);
+        int menuBar = 0;
+        while (menuBar < first.height() && (first.pixel(5, menuBar) & 0xffffff) != 0)
+            ++menuBar;
+        --menuBar;
+        const QSize screen = first.size();
+        const ukestrane::MainLayout layout =
+            ukestrane::computeLayout(screen.width(), screen.height() - menuBar, screen.width());
+        stretch = layout.ImageOscilloE.translated(0, menuBar);
+        tension = layout.ImageOscilloT.translated(0, menuBar);
+        nerve = layout.ImageOscilloN.translated(0, menuBar);
+        // The apparatus stage (680 x 370) fills Panel1's interior, scaled and centred; its
+        // fast ramp button is centred at (339, 313) on the stage.
+        const QRect inside = layout.Panel1.translated(0, menuBar).adjusted(1, 1, -1, -1);
+        const double scale = std::min(inside.width() / 680.0, inside.height() / 370.0);
+        const QPointF origin(inside.x() + (inside.width() - 680 * scale) / 2,
+                             inside.y() + (inside.height() - 370 * scale) / 2);
+        const QPoint fastRamp = (origin + QPointF(339, 313) * scale).toPoint();
+
+        x.xdotool({"key", "Escape"});
+        x.xdotool({"key", "Return"});
+        x.xdotool({"mousemove", QString::number(fastRamp.x()), QString::number(fastRamp.y()),
+                   "click", "1"});
+        QThread::msleep(2500);
+        shotsTaken = x.screenshot(stretched);
+        x.xdotool({"key", "Escape"});
+    };
+    std::unique_ptr<QThread> user(QThread::create(act));
+    user->start();
+    const XvfbSession::Run run = x.runProgram(QStringLiteral(KESTRANE_SOURCE_DIR "/movies"), 12000);
+    user->wait();
+    ASSERT_TRUE(shotsTaken);
+    const QImage before = QImage(rest).convertToFormat(QImage::Format_RGB32);
+    const QImage after = QImage(stretched).convertToFormat(QImage::Format_RGB32);
+
+    // Stretch: above the zero line. Tension: above the 20 N row (at rest it stays near
+    // 8 N). Nerve: the II fibre fires about four times faster at 4 mm than at rest.
+    const QRect aboveZero(stretch.left() + 16, stretch.top() + 16, stretch.width() - 16,
+                          stretch.height() * 3 / 4 - 18);
+    const QRect above20N(tension.left() + 16, tension.top() + 16, tension.width() - 16,
+                         tension.height() * 3 / 4 - tension.height() / 5 - 18);
+    const QRect spikes = nerve.adjusted(16, 20, 0, -20);
+    EXPECT_GT(countColour(after, aboveZero, 0xff0000),
+              countColour(before, aboveZero, 0xff0000) + 60);
+    EXPECT_GT(countColour(after, above20N, 0xffff00), countColour(before, above20N, 0xffff00) + 60);
+    EXPECT_GT(countColour(after, spikes, 0x008080), 2 * countColour(before, spikes, 0x008080));
+    EXPECT_FALSE(has(run.lines, "Film introuvable")) << run.lines.join('\n').toStdString();
 }
 
 } // namespace

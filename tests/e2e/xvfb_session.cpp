@@ -103,3 +103,12 @@ bool XvfbSession::screenshot(const QString &path) {
                    QStringLiteral("root"), path});
     return capture.waitForFinished(15000) && capture.exitCode() == 0;
 }
+
+bool XvfbSession::xdotool(const QStringList &arguments) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}

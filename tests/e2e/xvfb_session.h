@@ -30,6 +30,9 @@ public:
     // A PNG of the whole screen, taken with ImageMagick's import.
     bool screenshot(const QString &path);
 
+    // Runs xdotool on this display (keys, mouse moves, clicks).
+    bool xdotool(const QStringList &arguments);
+
 private:
     std::unique_ptr<QProcess> server_;
     QString display_;
