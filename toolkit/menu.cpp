@@ -107,8 +107,9 @@ void MenuItem::updateText() {
             menu_->setTitle(caption_);
         return;
     }
+    // Items in a submenu show their shortcut; items on the bar itself do not.
     QString text = caption_;
-    if (!shortcuts_.isEmpty())
+    if (!shortcuts_.isEmpty() && parent_ && parent_->menu_)
         text += QLatin1Char('\t') + shortcutText(shortcuts_.first());
     action_->setText(text);
 }

@@ -46,7 +46,7 @@ TEST(AuxWindows, FullScreenWindowsCoverTheScreenWithTheirMenuAndPanel) {
         QStringList shownOnBar;
         for (QAction *action : c.window->MainMenu1->widget()->actions())
             if (action->isVisible())
-                shownOnBar << action->text().section('\t', 0, 0);
+                shownOnBar << action->text();
         EXPECT_EQ(shownOnBar, QStringList{"&Quitter"});
     }
     EXPECT_FALSE(presentation->Redim1->isVisible());
