@@ -1,17 +1,20 @@
 // The recording's costs on a 1920 × 1080 screen, each set beside a plain memcpy of the same
 // three screens' pixels measured in the same run:
 // - one recorded tick: the model step, the sweep step, and the copy of the three pictures
-//   onto a window-sized picture (standing in for the copy to the window);
-// - one clearing of the screens, with its copy.
+//   onto the window: a shown client area of the layout's client size (offscreen platform
+//   unless QT_QPA_PLATFORM says otherwise), each picture at its screen's rectangle;
+// - one clearing of the screens, with the same copy.
 // Counters: memcpy_us is the memcpy's time, ratio the operation's time over it.
 #include "display/display.h"
 #include "model/state.h"
 #include "model/step.h"
+#include "toolkit/client_area.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QRect>
+#include <QScreen>
+#include <QWindow>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -47,15 +50,34 @@ struct Bench {
     Layout places = layout();
     display::Screens screens;
     display::SweepState sweep;
-    QImage window{ClientWidth, ClientHeight, QImage::Format_RGB32};
+    toolkit::ClientArea window;
     std::vector<uchar> copyTarget;
 
     Bench() {
-        window.fill(Qt::gray);
+        window.resize(ClientWidth, ClientHeight);
+        window.show();
+        for (int i = 0; i < 100 && !(window.windowHandle() && window.windowHandle()->isExposed());
+             ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         sweep.PasTemporel = 8;
         sweep.Enregistrement = true;
         clear();
+        copyToWindow();
         copyTarget.resize(screenBytes());
+    }
+
+    // Why the copies would not reach a window, or "" when they do.
+    std::string notOnWindow() const {
+        if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isExposed())
+            return "the client area is not shown";
+        if (window.kept().size() != QSize(ClientWidth, ClientHeight))
+            return "the client area does not have the layout's client size";
+        const QImage surface = window.screen()->grabWindow(window.winId()).toImage();
+        if (surface.copy(places.N).convertToFormat(QImage::Format_RGB32) !=
+            screens.N.image().convertToFormat(QImage::Format_RGB32))
+            return "the nerve screen is not on the window's surface";
+        return {};
     }
 
     std::size_t screenBytes() const {
@@ -69,12 +91,14 @@ struct Bench {
                               display::Scheme::Black, model::Electrode::II, 8, 11);
     }
 
+    // As the main window's Tampon1Click does it.
     void copyToWindow() {
-        QPainter painter(&window);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(places.E.topLeft(), screens.E.image());
-        painter.drawImage(places.T.topLeft(), screens.T.image());
-        painter.drawImage(places.N.topLeft(), screens.N.image());
+        const std::array<toolkit::PictureCopy, 3> copies{{
+            {&screens.E.image(), places.E.topLeft()},
+            {&screens.T.image(), places.T.topLeft()},
+            {&screens.N.image(), places.N.topLeft()},
+        }};
+        window.copyPictures(copies);
     }
 
     // The same pixels, copied plainly.
@@ -100,6 +124,10 @@ void report(benchmark::State &state, double opSeconds, double memcpySeconds) {
 
 void BM_RecordedTick(benchmark::State &state) {
     Bench b;
+    if (const std::string why = b.notOnWindow(); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
     model::ModelState model;
     model.Preparation = 1;
     model::resetModel(model);
@@ -138,6 +166,10 @@ BENCHMARK(BM_RecordedTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Clearing(benchmark::State &state) {
     Bench b;
+    if (const std::string why = b.notOnWindow(); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
     double opSeconds = 0.0;
     double memcpySeconds = 0.0;
     for (auto _ : state) {
