@@ -25,7 +25,7 @@ void ClientArea::copyPictures(std::span<const PictureCopy> copies) {
         }
     }
     if (isVisible() && !changed.isEmpty())
-        repaint(changed);
+        repaint(changed.boundingRect()); // one rectangle: far cheaper than a region
     emit copied();
 }
 
