@@ -8,9 +8,7 @@ void TFormKestrane::buildMenu() {
     MainMenu1 = new toolkit::MenuBar(this);
     toolkit::MenuItem *bar = MainMenu1->root();
     auto handler = [this](void (TFormKestrane::*operation)()) {
-        return [this, operation] {
-            (this->*operation)();
-        };
+        return [this, operation] { (this->*operation)(); };
     };
 
     Fichier1 = bar->addSubmenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));

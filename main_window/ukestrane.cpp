@@ -14,9 +14,7 @@
 TFormKestrane *FormKestrane = nullptr;
 
 MovieFactory qmlMovieFactory() {
-    return [](QWidget *panel) {
-        return new movie_host::QmlMovieControl(panel);
-    };
+    return [](QWidget *panel) { return new movie_host::QmlMovieControl(panel); };
 }
 
 namespace {

@@ -13,9 +13,7 @@
 namespace {
 
 MovieFactory fakes() {
-    return [](QWidget *panel) {
-        return new FakeMovie(panel);
-    };
+    return [](QWidget *panel) { return new FakeMovie(panel); };
 }
 
 TEST(AuxWindows, FullScreenWindowsCoverTheScreenWithTheirMenuAndPanel) {

@@ -25,9 +25,7 @@ struct ScreenExpectation {
 
 // Whether `p` is a blend of a and b, channel by channel (antialiased glyph edges).
 bool between(QRgb p, QRgb a, QRgb b) {
-    const auto in = [](int v, int x, int y) {
-        return v >= std::min(x, y) && v <= std::max(x, y);
-    };
+    const auto in = [](int v, int x, int y) { return v >= std::min(x, y) && v <= std::max(x, y); };
     return in(qRed(p), qRed(a), qRed(b)) && in(qGreen(p), qGreen(a), qGreen(b)) &&
            in(qBlue(p), qBlue(a), qBlue(b));
 }

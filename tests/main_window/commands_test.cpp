@@ -94,55 +94,20 @@ TEST_F(Commands, EachLiteralDoesItsOperationWhateverItsArguments) {
         bool fromPanel;
         Change change;
     } cases[] = {
-        {"fibreIa", true,
-         [](Snapshot &s) {
-             s.fibre = "fibreIa", s.legHeld = false;
-         }},
-        {"plus_fuseau", true,
-         [](Snapshot &s) {
-             s.modal = "FormSchema";
-         }},
-        {"fibreII", true,
-         [](Snapshot &s) {
-             s.fibre = "fibreII", s.legHeld = false;
-         }},
-        {"fibreM", true,
-         [](Snapshot &s) {
-             s.fibre = "fibrem", s.legHeld = false;
-         }},
-        {"echelle1", true,
-         [](Snapshot &s) {
-             s.scale = "Etroite1", s.step = 4;
-         }},
-        {"echelle2", true,
-         [](Snapshot &s) {
-             s.scale = "Normale1", s.step = 8;
-         }},
-        {"echelle3", true,
-         [](Snapshot &s) {
-             s.scale = "Large1", s.step = 12;
-         }},
-        {"echelle4", true,
-         [](Snapshot &s) {
-             s.scale = "tlarge1", s.step = 16;
-         }},
+        {"fibreIa", true, [](Snapshot &s) { s.fibre = "fibreIa", s.legHeld = false; }},
+        {"plus_fuseau", true, [](Snapshot &s) { s.modal = "FormSchema"; }},
+        {"fibreII", true, [](Snapshot &s) { s.fibre = "fibreII", s.legHeld = false; }},
+        {"fibreM", true, [](Snapshot &s) { s.fibre = "fibrem", s.legHeld = false; }},
+        {"echelle1", true, [](Snapshot &s) { s.scale = "Etroite1", s.step = 4; }},
+        {"echelle2", true, [](Snapshot &s) { s.scale = "Normale1", s.step = 8; }},
+        {"echelle3", true, [](Snapshot &s) { s.scale = "Large1", s.step = 12; }},
+        {"echelle4", true, [](Snapshot &s) { s.scale = "tlarge1", s.step = 16; }},
         {"stoprecord", true, stop},
-        {"startrecord", true,
-         [](Snapshot &s) {
-             s.recording = true, s.legHeld = false;
-         }},
-        {"pauserecord", true,
-         [](Snapshot &s) {
-             s.recording = false;
-         }},
+        {"startrecord", true, [](Snapshot &s) { s.recording = true, s.legHeld = false; }},
+        {"pauserecord", true, [](Snapshot &s) { s.recording = false; }},
         {"presenter_dispositif", true,
-         [](Snapshot &s) {
-             s.nomFilm = "kestrane_xp.swf", s.modal = "FormPresentationXP";
-         }},
-        {"aide", true,
-         [](Snapshot &s) {
-             s.nomFilm = "aide.swf", s.modal = "FormPresentationXP";
-         }},
+         [](Snapshot &s) { s.nomFilm = "kestrane_xp.swf", s.modal = "FormPresentationXP"; }},
+        {"aide", true, [](Snapshot &s) { s.nomFilm = "aide.swf", s.modal = "FormPresentationXP"; }},
         {"retirer_chat", true,
          [&](Snapshot &s) {
              stop(s);
@@ -161,14 +126,8 @@ TEST_F(Commands, EachLiteralDoesItsOperationWhateverItsArguments) {
              s.preparation = 2, s.animal = "Utiliserunchatdmdull1";
              s.apparatusMovie = dir + "/kestrane_demedulle.swf";
          }},
-        {"pattelachee", false,
-         [](Snapshot &s) {
-             s.legHeld = false;
-         }},
-        {"pattetiree", false,
-         [](Snapshot &s) {
-             s.legHeld = true;
-         }},
+        {"pattelachee", false, [](Snapshot &s) { s.legHeld = false; }},
+        {"pattetiree", false, [](Snapshot &s) { s.legHeld = true; }},
     };
     for (const char *args : {"", "1", "fibreIa", " n'importe quoi "}) {
         for (const auto &c : cases) {

@@ -19,44 +19,27 @@ TEST_F(Openers, EachWayOfClosingEndsTheModalShowing) {
     } cases[] = {
         {"presentation, Esc", [](auto &t) { t.panel()->send("presenter_dispositif"); },
          [](auto &t) { return t.presentation.get(); },
-         [](auto &t) {
-             QTest::keyClick(t.presentation.get(), Qt::Key_Escape);
-         }},
+         [](auto &t) { QTest::keyClick(t.presentation.get(), Qt::Key_Escape); }},
         {"presentation, &Quitter", [](auto &t) { t.panel()->send("aide"); },
          [](auto &t) { return t.presentation.get(); },
-         [](auto &t) {
-             t.presentation->Quitter1->action()->trigger();
-         }},
+         [](auto &t) { t.presentation->Quitter1->action()->trigger(); }},
         {"presentation, fermer_xp", [](auto &t) { t.panel()->send("aide"); },
          [](auto &t) { return t.presentation.get(); },
-         [](auto &t) {
-             t.presentationMovie()->send("fermer_xp");
-         }},
+         [](auto &t) { t.presentationMovie()->send("fermer_xp"); }},
         {"presentation, quitter", [](auto &t) { t.panel()->send("presenter_dispositif"); },
          [](auto &t) { return t.presentation.get(); },
-         [](auto &t) {
-             t.presentationMovie()->send("quitter", "x");
-         }},
+         [](auto &t) { t.presentationMovie()->send("quitter", "x"); }},
         {"schema, Esc", [](auto &t) { t.panel()->send("plus_fuseau"); },
          [](auto &t) { return t.schema.get(); },
-         [](auto &t) {
-             QTest::keyClick(t.schema.get(), Qt::Key_Escape);
-         }},
+         [](auto &t) { QTest::keyClick(t.schema.get(), Qt::Key_Escape); }},
         {"schema, &Quitter", [](auto &t) { t.window->Ensavoirplus1Click(); },
          [](auto &t) { return t.schema.get(); },
-         [](auto &t) {
-             t.schema->Quitter1->action()->trigger();
-         }},
+         [](auto &t) { t.schema->Quitter1->action()->trigger(); }},
         {"schema, fermer_xp", [](auto &t) { t.panel()->send("plus_fuseau"); },
          [](auto &t) { return t.schema.get(); },
-         [](auto &t) {
-             t.schemaMovie()->send("fermer_xp");
-         }},
+         [](auto &t) { t.schemaMovie()->send("fermer_xp"); }},
         {"picture, close box", [](auto &t) { t.window->Montrer1Click(); },
-         [](auto &t) { return t.ralouve.get(); },
-         [](auto &t) {
-             t.ralouve->close();
-         }},
+         [](auto &t) { return t.ralouve.get(); }, [](auto &t) { t.ralouve->close(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

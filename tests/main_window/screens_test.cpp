@@ -179,22 +179,10 @@ TEST_F(ScreensWindow, StartResetsAndClearsFromAPauseAndDuringARecording) {
         const char *name;
         std::function<void()> start;
     } starts[] = {
-        {"Demarrer1Click",
-         [this] {
-             window->Demarrer1Click();
-         }},
-        {"Return",
-         [this] {
-             QTest::keyClick(window.get(), Qt::Key_Return);
-         }},
-        {"Enter",
-         [this] {
-             QTest::keyClick(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
-         }},
-        {"startrecord",
-         [this] {
-             panel()->send("startrecord");
-         }},
+        {"Demarrer1Click", [this] { window->Demarrer1Click(); }},
+        {"Return", [this] { QTest::keyClick(window.get(), Qt::Key_Return); }},
+        {"Enter", [this] { QTest::keyClick(window.get(), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"startrecord", [this] { panel()->send("startrecord"); }},
     };
     for (const bool running : {false, true}) {
         for (const auto &s : starts) {
@@ -225,21 +213,14 @@ TEST_F(ScreensWindow, StopAlwaysResetsClearsAndCopies) {
         std::function<void()> prepare;
         std::function<void()> stop;
     } cases[] = {
-        {"running, Esc", [] {},
-         [this] {
-             QTest::keyClick(window.get(), Qt::Key_Escape);
-         }},
+        {"running, Esc", [] {}, [this] { QTest::keyClick(window.get(), Qt::Key_Escape); }},
         {"paused, stop1Click", [this] { window->Reprendrelenregistrement1Click(); },
-         [this] {
-             window->stop1Click();
-         }},
+         [this] { window->stop1Click(); }},
         {"no animal, stoprecord",
          [this] {
              window->Model.Preparation = 0; // as after "Retirer le chat", traces still there
          },
-         [this] {
-             panel()->send("stoprecord");
-         }},
+         [this] { panel()->send("stoprecord"); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,30 +248,12 @@ TEST_F(ScreensWindow, StartAndPauseDoNothingWithoutAnAnimal) {
         const char *name;
         std::function<void()> command;
     } commands[] = {
-        {"Demarrer1Click",
-         [this] {
-             window->Demarrer1Click();
-         }},
-        {"Return",
-         [this] {
-             QTest::keyClick(window.get(), Qt::Key_Return);
-         }},
-        {"startrecord",
-         [this] {
-             panel()->send("startrecord");
-         }},
-        {"Reprendrelenregistrement1Click",
-         [this] {
-             window->Reprendrelenregistrement1Click();
-         }},
-        {"Space",
-         [this] {
-             QTest::keyClick(window.get(), Qt::Key_Space);
-         }},
-        {"pauserecord",
-         [this] {
-             panel()->send("pauserecord");
-         }},
+        {"Demarrer1Click", [this] { window->Demarrer1Click(); }},
+        {"Return", [this] { QTest::keyClick(window.get(), Qt::Key_Return); }},
+        {"startrecord", [this] { panel()->send("startrecord"); }},
+        {"Reprendrelenregistrement1Click", [this] { window->Reprendrelenregistrement1Click(); }},
+        {"Space", [this] { QTest::keyClick(window.get(), Qt::Key_Space); }},
+        {"pauserecord", [this] { panel()->send("pauserecord"); }},
     };
     for (const auto &c : commands) {
         SCOPED_TRACE(c.name);
@@ -463,10 +426,7 @@ TEST_F(ScreensWindow, BlackWaitsForTheNextClearing) {
         const char *name;
         std::function<void()> nextClearing;
     } clearings[] = {
-        {"time scale",
-         [this] {
-             window->Normale1Click();
-         }},
+        {"time scale", [this] { window->Normale1Click(); }},
         {"wrap",
          [this] {
              for (int i = 0; i < 1000; ++i) {
