@@ -25,6 +25,24 @@ qsizetype indexOf(const QStringList &lines, const QString &text) {
     return -1;
 }
 
+// Without any display the program says so, and how to run it under Xvfb, instead of
+// crashing.
+TEST(NoDisplay, TheProgramSaysHowToRunItUnderXvfb) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KESTRANE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(said.contains(QString::fromUtf8("Aucun écran graphique"))) << said.toStdString();
+    EXPECT_TRUE(said.contains("xvfb-run")) << said.toStdString();
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString(); // one sentence
+}
+
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
