@@ -4,33 +4,30 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QThread>
 
 XvfbSession::XvfbSession() {
-    // The first free display number from :70 on.
-    for (int number = 70; number < 100; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        server_ = std::make_unique<QProcess>();
-        server_->setProcessChannelMode(QProcess::MergedChannels);
-        server_->start(QStringLiteral("Xvfb"),
-                       {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server_->waitForStarted(5000))
-            return;
-        const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && server_->state() == QProcess::Running) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-                display_ = QStringLiteral(":%1").arg(number);
-                return;
-            }
-            QThread::msleep(50);
-        }
-        server_->kill();
-        server_->waitForFinished(2000);
+    // Xvfb picks a free display number itself and writes it to standard output, so that
+    // tests running at the same time never share a server.
+    server_ = std::make_unique<QProcess>();
+    server_->setProcessChannelMode(QProcess::SeparateChannels);
+    server_->setStandardErrorFile(QProcess::nullDevice());
+    server_->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
+    if (!server_->waitForStarted(5000))
+        return;
+    const QDeadlineTimer deadline(15000);
+    QByteArray number;
+    while (!deadline.hasExpired() && !number.endsWith('\n') &&
+           server_->state() == QProcess::Running) {
+        server_->waitForReadyRead(100);
+        number += server_->readAllStandardOutput();
     }
+    bool ok = false;
+    const int display = number.trimmed().toInt(&ok);
+    if (ok)
+        display_ = QStringLiteral(":%1").arg(display);
 }
 
 XvfbSession::~XvfbSession() {
