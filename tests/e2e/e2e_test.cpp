@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,7 +135,10 @@ TEST_F(EndToEnd, AStretchMadeWithTheMouseShowsOnTheThreeScreens) {
     bool shotsTaken = false;
     QRect stretch, tension, nerve;
     auto act = [&] {
-        QThread::msleep(3000); // start-up, activation, movies loaded
+        // Start-up: the screens are drawn at the activation, then the movies load.
+        if (!x.waitForPixel(QPoint(5, 40), qRgb(0, 0, 0), 30000))
+            return;
+        QThread::msleep(1500);
         x.xdotool({"key", "Return"});
         QThread::msleep(2500);
         if (!x.screenshot(rest))
@@ -168,9 +172,14 @@ TEST_F(EndToEnd, AStretchMadeWithTheMouseShowsOnTheThreeScreens) {
         shotsTaken = x.screenshot(stretched);
         x.xdotool({"key", "Escape"});
     };
-    std::unique_ptr<QThread> user(QThread::create(act));
+    std::atomic<bool> finished = false;
+    std::unique_ptr<QThread> user(QThread::create([&] {
+        act();
+        finished = true;
+    }));
     user->start();
-    const XvfbSession::Run run = x.runProgram(QStringLiteral(KESTRANE_SOURCE_DIR "/movies"), 12000);
+    const XvfbSession::Run run = x.runProgram(QStringLiteral(KESTRANE_SOURCE_DIR "/movies"), 60000,
+                                              {}, [&] { return finished.load(); });
     user->wait();
     ASSERT_TRUE(shotsTaken);
     const QImage before = QImage(rest).convertToFormat(QImage::Format_RGB32);

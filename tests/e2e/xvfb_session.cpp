@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QThread>
 
 XvfbSession::XvfbSession() {
     // Xvfb picks a free display number itself and writes it to standard output, so that
@@ -41,7 +43,8 @@ XvfbSession::~XvfbSession() {
 }
 
 XvfbSession::Run XvfbSession::runProgram(const QString &movieFolder, int timeoutMs,
-                                         const std::function<void(const QString &)> &onLine) {
+                                         const std::function<void(const QString &)> &onLine,
+                                         const std::function<bool()> &done) {
     Run run;
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -79,6 +82,12 @@ XvfbSession::Run XvfbSession::runProgram(const QString &movieFolder, int timeout
     while (!deadline.hasExpired() && program.state() != QProcess::NotRunning) {
         program.waitForReadyRead(100);
         readLines();
+        if (done && done()) {
+            program.terminate();
+            program.waitForFinished(5000);
+            readLines();
+            return run;
+        }
     }
     if (program.state() != QProcess::NotRunning) {
         program.kill();
@@ -108,4 +117,19 @@ bool XvfbSession::xdotool(const QStringList &arguments) {
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral("xdotool"), arguments);
     return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+bool XvfbSession::waitForPixel(const QPoint &at, QRgb rgb, int timeoutMs) {
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("kestrane-e2e-wait%1.png").arg(display_.mid(1)));
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (screenshot(path)) {
+            const QImage screen(path);
+            if (screen.valid(at) && (screen.pixel(at) & 0xffffff) == (rgb & 0xffffff))
+                return true;
+        }
+        QThread::msleep(200);
+    }
+    return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A private X server for one test, and the program run under it in a folder of movies.
 
+#include <QPoint>
 #include <QProcess>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,8 +18,9 @@ public:
     bool started() const { return !display_.isEmpty(); }
     QString display() const { return display_; }
 
-    // Runs the program in a temporary copy of `movieFolder` until it ends or `timeoutMs`
-    // passes. `onLine` sees each line the program writes to standard error as it comes.
+    // Runs the program in a temporary copy of `movieFolder` until it ends, `timeoutMs`
+    // passes or `done` says so (then the program is asked to end). `onLine` sees each line
+    // the program writes to standard error as it comes.
     struct Run {
         bool finished = false;
         int exitCode = -1;
@@ -25,13 +28,18 @@ public:
         QStringList lines;
     };
     Run runProgram(const QString &movieFolder, int timeoutMs,
-                   const std::function<void(const QString &)> &onLine = {});
+                   const std::function<void(const QString &)> &onLine = {},
+                   const std::function<bool()> &done = {});
 
     // A PNG of the whole screen, taken with ImageMagick's import.
     bool screenshot(const QString &path);
 
     // Runs xdotool on this display (keys, mouse moves, clicks).
     bool xdotool(const QStringList &arguments);
+
+    // Waits until the pixel at `at` of the screen has the colour `rgb`, or `timeoutMs`
+    // passes; true when it has.
+    bool waitForPixel(const QPoint &at, QRgb rgb, int timeoutMs);
 
 private:
     std::unique_ptr<QProcess> server_;
