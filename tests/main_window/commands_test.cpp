@@ -198,8 +198,7 @@ TEST_F(Commands, WithoutAnAnimalTheTickAndRecordingControlsDoNothing) {
 TEST_F(Commands, FibreChoiceDuringARecordingClearsAndGoesOn) {
     apparatus()->variables["etirement"] = "4";
     window->Demarrer1Click();
-    QTest::qWait(350);
-    ASSERT_GT(window->Sweep.PositionBalayage, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Sweep.PositionBalayage > 0; }, 5000));
     panel()->send("fibreM");
     EXPECT_TRUE(window->Sweep.Enregistrement);
     EXPECT_EQ(window->Sweep.PositionBalayage, 0);

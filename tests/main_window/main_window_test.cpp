@@ -97,13 +97,15 @@ TEST_F(MainWindowTest, ShortcutsAreDeadWhileAModalWindowIsOpenButTheTimerTicks) 
                     {Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier}};
         for (const auto &k : keys)
             QTest::keyClick(window.get(), k.key, k.modifiers);
-        QTest::qWait(350);
+        // At least two ticks behind the dialog.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->Sweep.PositionBalayage - position >= 16; }, 5000));
         positionsSeen = window->Sweep.PositionBalayage - position;
     });
     window->Montrer1Click();
     EXPECT_TRUE(window->Sweep.Enregistrement); // Esc and Space did nothing
     EXPECT_FALSE(window->N001->isVisible());
-    EXPECT_GE(apparatus()->reads.size() - readsBefore, 3);
+    EXPECT_GE(apparatus()->reads.size() - readsBefore, 2);
     EXPECT_GE(positionsSeen, 16); // the recording went on behind the dialog
     EXPECT_EQ(window->activationCount(), 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -123,7 +125,8 @@ TEST_F(MainWindowTest, AnErrorInATickIsShownAndTheProgramGoesOn) {
             box->accept();
         }
     });
-    QTest::qWait(600);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !caption.isEmpty() && window->Model.Etirement == 6; }, 5000));
     EXPECT_EQ(caption, QString::fromUtf8("Expérience de Kestrane"));
     EXPECT_EQ(stretchWhileFailing, 0);
     EXPECT_EQ(window->Model.Etirement, 6);

@@ -141,7 +141,9 @@ TEST_F(Openers, RecordingGoesOnBehindAndTheExperimentStaysAsItWas) {
     int32_t advanced = 0;
     whileModal(presentation.get(), [&] {
         const int32_t before = window->Sweep.PositionBalayage;
-        QTest::qWait(450);
+        // At least two ticks behind the window.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->Sweep.PositionBalayage - before >= 24; }, 5000));
         advanced = window->Sweep.PositionBalayage - before;
     });
     panel()->send("aide");
