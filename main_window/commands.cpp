@@ -12,7 +12,7 @@
 void TFormKestrane::FlashMenuFSCommand(const QString &command, const QString & /*args*/) {
     // Exact, case-sensitive matching, in this order; the arguments mean nothing.
     using Operation = void (TFormKestrane::*)();
-    static const std::array<std::pair<const char16_t *, Operation>, 12> simple{{
+    static const std::array<std::pair<const char16_t *, Operation>, 17> table{{
         {u"fibreIa", &TFormKestrane::fibreIaClick},
         {u"plus_fuseau", &TFormKestrane::Ensavoirplus1Click},
         {u"fibreII", &TFormKestrane::fibreIIClick},
@@ -25,23 +25,26 @@ void TFormKestrane::FlashMenuFSCommand(const QString &command, const QString & /
         {u"startrecord", &TFormKestrane::Demarrer1Click},
         {u"pauserecord", &TFormKestrane::Reprendrelenregistrement1Click},
         {u"quitter", &TFormKestrane::Quitter1Click},
+        {u"presenter_dispositif", &TFormKestrane::showApparatusPresentation},
+        {u"aide", &TFormKestrane::showHelp},
+        {u"retirer_chat", &TFormKestrane::Retirerlechat1Click},
+        {u"utiliser_chat_decerebre", &TFormKestrane::Utiliserunchatdcrbr1Click},
+        {u"utiliser_chat_demedulle", &TFormKestrane::Utiliserunchatdmdull1Click},
     }};
-    for (const auto &[literal, operation] : simple) {
+    for (const auto &[literal, operation] : table) {
         if (command == QStringView(literal)) {
             (this->*operation)();
             return;
         }
     }
-    if (command == u"presenter_dispositif")
-        showPresentation(QStringLiteral("kestrane_xp.swf"));
-    else if (command == u"aide")
-        showPresentation(QStringLiteral("aide.swf"));
-    else if (command == u"retirer_chat")
-        Retirerlechat1Click();
-    else if (command == u"utiliser_chat_decerebre")
-        Utiliserunchatdcrbr1Click();
-    else if (command == u"utiliser_chat_demedulle")
-        Utiliserunchatdmdull1Click();
+}
+
+void TFormKestrane::showApparatusPresentation() {
+    showPresentation(QStringLiteral("kestrane_xp.swf"));
+}
+
+void TFormKestrane::showHelp() {
+    showPresentation(QStringLiteral("aide.swf"));
 }
 
 void TFormKestrane::showPresentation(const QString &movie) {

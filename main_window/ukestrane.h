@@ -104,6 +104,8 @@ private:
     void setTimeStep(toolkit::MenuItem *item, int32_t step);
     void chooseAnimal(toolkit::MenuItem *item, const QString &movie, int32_t preparation);
     void chooseFibre(toolkit::MenuItem *item);
+    void showApparatusPresentation(); // the control panel's "presenter_dispositif"
+    void showHelp();                  // the control panel's "aide"
     void showPresentation(const QString &movie);
 
     QString decimalSeparator_;
