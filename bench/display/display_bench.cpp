@@ -122,6 +122,22 @@ void report(benchmark::State &state, double opSeconds, double memcpySeconds) {
     state.counters["ratio"] = opSeconds / memcpySeconds;
 }
 
+// Times `operation` at each iteration, and beside it a memcpy of the same screens' pixels.
+template <typename Operation>
+void timeAgainstMemcpy(benchmark::State &state, Bench &b, Operation operation) {
+    double opSeconds = 0.0;
+    double memcpySeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        operation();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        opSeconds += seconds;
+        memcpySeconds += b.memcpySeconds();
+    }
+    report(state, opSeconds, memcpySeconds);
+}
+
 void BM_RecordedTick(benchmark::State &state) {
     Bench b;
     if (const std::string why = b.notOnWindow(); !why.empty()) {
@@ -141,10 +157,7 @@ void BM_RecordedTick(benchmark::State &state) {
         stretches.push_back(std::to_string(e));
 
     std::size_t i = 0;
-    double opSeconds = 0.0;
-    double memcpySeconds = 0.0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    timeAgainstMemcpy(state, b, [&] {
         const model::TickResult r = model::step(model, stretches[i++ % stretches.size()],
                                                 b.sweep.DernierY, model::Electrode::II);
         display::sweepStep(
@@ -155,12 +168,7 @@ void BM_RecordedTick(benchmark::State &state) {
             },
             [](int32_t count) { benchmark::DoNotOptimize(count); });
         b.copyToWindow();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        opSeconds += seconds;
-        memcpySeconds += b.memcpySeconds();
-    }
-    report(state, opSeconds, memcpySeconds);
+    });
 }
 BENCHMARK(BM_RecordedTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -170,18 +178,10 @@ void BM_Clearing(benchmark::State &state) {
         state.SkipWithError(why.c_str());
         return;
     }
-    double opSeconds = 0.0;
-    double memcpySeconds = 0.0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    timeAgainstMemcpy(state, b, [&] {
         b.clear();
         b.copyToWindow();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        opSeconds += seconds;
-        memcpySeconds += b.memcpySeconds();
-    }
-    report(state, opSeconds, memcpySeconds);
+    });
 }
 BENCHMARK(BM_Clearing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
