@@ -9,19 +9,32 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 using namespace icon_design;
 
 // The shapes on the 32-unit grid, a pixel's row or column being one unit wide.
-QPainterPath muscleOutline() {
-    QPainterPath path;
-    path.addEllipse(QRectF(muscle));
-    return path;
+
+// The stripes: one unit high, across the muscle's ellipse as wide as it is at the stripe's
+// edge farther from the middle, so that the ends stay under the outline.
+std::vector<QRectF> stripes() {
+    const QRectF body(muscle);
+    const QPointF c = body.center();
+    const double rx = body.width() / 2, ry = body.height() / 2;
+    std::vector<QRectF> result;
+    for (int y : stripeRows) {
+        const double farEdge = y + 0.5 < c.y() ? y : y + 1;
+        const double dy = (farEdge - c.y()) / ry;
+        const double half = rx * std::sqrt(std::max(0.0, 1 - dy * dy));
+        result.emplace_back(c.x() - half, y, 2 * half, 1);
+    }
+    return result;
 }
 
 void paintIcon(QPainter &painter) {
@@ -29,12 +42,9 @@ void paintIcon(QPainter &painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(red);
     painter.drawEllipse(body);
-    painter.save();
-    painter.setClipPath(muscleOutline());
-    painter.setPen(QPen(darkRed, 1, Qt::SolidLine, Qt::FlatCap));
-    for (int y : stripeRows)
-        painter.drawLine(QPointF(0, y + 0.5), QPointF(32, y + 0.5));
-    painter.restore();
+    painter.setBrush(darkRed);
+    for (const QRectF &stripe : stripes())
+        painter.drawRect(stripe);
     painter.setPen(QPen(darkRed, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(body.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -72,27 +82,22 @@ QString drawSvg() {
     QString points;
     for (const QPointF &p : cell())
         points += number(p.x()) + u',' + number(p.y()) + u' ';
-    QString stripes;
-    for (int y : stripeRows)
-        stripes +=
-            QStringLiteral("    <rect x=\"0\" y=\"%1\" width=\"32\" height=\"1\"/>\n").arg(y);
+    QString stripeRects;
+    for (const QRectF &stripe : stripes())
+        stripeRects += QStringLiteral("    <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\"/>\n")
+                           .arg(number(stripe.x()), number(stripe.y()), number(stripe.width()));
     const QPointF c = body.center();
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
                "viewBox=\"0 0 32 32\">\n"
                "  <title>Expérience de Kestrane</title>\n"
-               "  <defs>\n"
-               "    <clipPath id=\"muscle\">\n"
-               "      <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\"/>\n"
-               "    </clipPath>\n"
-               "  </defs>\n"
                "  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"/>\n"
-               "  <g clip-path=\"url(#muscle)\" fill=\"%6\">\n%7  </g>\n"
+               "  <g fill=\"%6\">\n%7  </g>\n"
                "  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%8\" ry=\"%9\" fill=\"none\" stroke=\"%6\" "
                "stroke-width=\"1\"/>\n")
                .arg(number(c.x()), number(c.y()), number(body.width() / 2),
-                    number(body.height() / 2), colour(red), colour(darkRed), stripes,
+                    number(body.height() / 2), colour(red), colour(darkRed), stripeRects,
                     number(body.width() / 2 - 0.5), number(body.height() / 2 - 0.5)) +
            QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%9\"/>\n"
                           "  <rect x=\"%5\" y=\"%6\" width=\"%7\" height=\"%8\" fill=\"%9\"/>\n")

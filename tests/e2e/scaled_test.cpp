@@ -27,7 +27,7 @@ TEST_P(EndToEndScaled, TheScreensShowWholeAndSharp) {
     const Scale scale = GetParam();
     XvfbSession x(QString::fromLatin1(scale.screen));
     ASSERT_TRUE(x.started()) << "Xvfb did not start";
-    x.environment << QStringLiteral("QT_SCALE_FACTOR=") + QString::fromLatin1(scale.factor);
+    x.programEnvironment << QStringLiteral("QT_SCALE_FACTOR=") + QString::fromLatin1(scale.factor);
     const double r = scale.ratio;
     const QString shot =
         QDir::temp().filePath(QStringLiteral("kestrane-e2e-scaled-%1.png").arg(scale.name));

@@ -58,7 +58,7 @@ XvfbSession::Run XvfbSession::runProgram(const QString &movieFolder, int timeout
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("DISPLAY"), display_);
-    for (const QString &variable : this->environment)
+    for (const QString &variable : programEnvironment)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());

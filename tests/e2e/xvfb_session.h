@@ -17,7 +17,7 @@ public:
     ~XvfbSession();
 
     // Added to the program's environment ("NAME=value").
-    QStringList environment;
+    QStringList programEnvironment;
 
     bool started() const { return !display_.isEmpty(); }
     QString display() const { return display_; }
