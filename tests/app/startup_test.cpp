@@ -18,6 +18,7 @@ TEST(StartUp, TheMainWindowIsActivatedWithinItsCreationBeforeTheOtherWindowsExis
     bool loaded = false;
     bool mainReferenceIsThisWindow = false, othersUnset = false;
     size_t controlsThen = 0;
+    double adaptationThen = 0;
     auto factory = [&](QWidget *panel) {
         auto *movie = new FakeMovie(panel);
         movie->onCall = [&, movie](const QString &call) {
@@ -27,6 +28,8 @@ TEST(StartUp, TheMainWindowIsActivatedWithinItsCreationBeforeTheOtherWindowsExis
             mainReferenceIsThisWindow = FormKestrane && FormKestrane == movie->window();
             othersUnset = !FormRalouve && !FormPresentationXP && !FormSchema;
             controlsThen = movies.size();
+            if (FormKestrane)
+                adaptationThen = FormKestrane->Model.Adaptation;
         };
         movies.push_back(movie);
         return movie;
@@ -43,6 +46,7 @@ TEST(StartUp, TheMainWindowIsActivatedWithinItsCreationBeforeTheOtherWindowsExis
     EXPECT_TRUE(mainReferenceIsThisWindow);
     EXPECT_TRUE(othersUnset);
     EXPECT_EQ(controlsThen, 2u); // the main window's two movie controls, no other
+    EXPECT_EQ(adaptationThen, 1000.0); // the model was reset before the movies loaded
     EXPECT_TRUE(windows.main->isVisible());
 
     // Then the three others, each reference set, all hidden; their movies untouched.

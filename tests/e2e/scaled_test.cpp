@@ -101,6 +101,6 @@ INSTANTIATE_TEST_SUITE_P(Displays, EndToEndScaled,
                          ::testing::Values(Scale{"125", "1.25", 1.25, "1280x960x24"},
                                            Scale{"150", "1.5", 1.5, "1536x1152x24"},
                                            Scale{"200", "2", 2.0, "2048x1536x24"}),
-                         [](const auto &info) { return std::string("At") + info.param.name; });
+                         [](const auto &shown) { return std::string("At") + shown.param.name; });
 
 } // namespace
