@@ -32,7 +32,7 @@ int main(int argc, char **argv) {
         "Lecture impossible de la variable « etirement » du film du dispositif."));
 
     // Qt's own file dialog, as the export shows it where the desktop offers none.
-    QFileDialog dialog(nullptr, QString::fromUtf8("Enregistrer une image"), QDir::homePath(),
+    QFileDialog dialog(nullptr, QString::fromUtf8("Enregistrer une image"), QDir::tempPath(),
                        QString::fromUtf8("Images PNG (*.png)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
