@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,10 @@ struct Scale {
     double ratio;
     const char *screen;
 };
+
+void PrintTo(const Scale &scale, std::ostream *out) {
+    *out << scale.name << " % on " << scale.screen;
+}
 
 class EndToEndScaled : public ::testing::TestWithParam<Scale> {};
 
