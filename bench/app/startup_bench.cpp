@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -47,21 +48,30 @@ void reportAndQuit(QApplication &application) {
     });
 }
 
+// Calls `seen` at the first paint of the widget named `name`.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QString name, std::function<void()> seen)
+        : name_(std::move(name)), seen_(std::move(seen)) {}
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (seen_ && event->type() == QEvent::Paint && object->objectName() == name_)
+            std::exchange(seen_, nullptr)();
+        return false;
+    }
+
+private:
+    QString name_;
+    std::function<void()> seen_;
+};
+
 int childProgram(int argc, char **argv) {
     QApplication application(argc, argv);
     app::prepareApplication(application);
-    bool first = true;
-    auto *main = new TFormKestrane(FormKestrane);
-    // The activation, and with it the first copy of the screens, runs within the creation
-    // of a window that could be shown; otherwise it comes with the first activation.
-    if (main->activationCount() > 0) {
-        first = false;
-        reportAndQuit(application);
-    }
-    QObject::connect(main->ClientArea, &toolkit::ClientArea::copied, &application, [&] {
-        if (std::exchange(first, false))
-            reportAndQuit(application);
-    });
+    // The first copy of the screens comes within the main window's creation, at its
+    // activation: it is the client area's first paint, seen here as it happens.
+    FirstPaint firstCopy(QStringLiteral("ClientArea"), [&] { reportAndQuit(application); });
+    application.installEventFilter(&firstCopy);
+    new TFormKestrane(FormKestrane);
     new TFormRalouve(FormRalouve);
     new TFormPresentationXP(FormPresentationXP, qmlMovieFactory());
     new TFormSchema(FormSchema, qmlMovieFactory());
