@@ -81,8 +81,9 @@ Rectangle {
         anchors.bottom: pied.top
         anchors.leftMargin: page.marge
         anchors.rightMargin: page.marge
-        anchors.topMargin: Math.round(page.marge * 0.6)
-        anchors.bottomMargin: Math.round(page.marge * 0.6)
+        // Above and below, a gap of about 1 % of the height: never a blank band.
+        anchors.topMargin: Math.round(page.height * 0.012)
+        anchors.bottomMargin: Math.round(page.height * 0.012)
     }
 
     Rectangle {

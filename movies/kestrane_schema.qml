@@ -104,20 +104,20 @@ PagePleinEcran {
             styleColor: schema.color
         }
     }
-    // The drawing, 1240 × 560 in its own pixels, scaled uniformly to the page's width or
+    // The drawing, 1240 × 552 in its own pixels, scaled uniformly to the page's width or
     // height, with at least 40 of them above it; `hauteurLibre` is the room the page leaves
     // above it, in the drawing's pixels.
     Item {
         id: scene
-        readonly property real echelleDessin: Math.min(parent.width / 1240, parent.height / 600)
-        readonly property real hauteurLibre: parent.height / echelleDessin - 560
+        readonly property real echelleDessin: Math.min(parent.width / 1240, parent.height / 592)
+        readonly property real hauteurLibre: parent.height / echelleDessin - 552
         // A text size in the drawing's pixels that shows at `taille` on the screen.
         function police(taille) {
             return schema.taille(taille) / echelleDessin;
         }
         x: (parent.width - width * scale) / 2
         width: 1240
-        height: 560 + hauteurLibre
+        height: 552 + hauteurLibre
         scale: echelleDessin
         transformOrigin: Item.TopLeft
 

@@ -25,6 +25,7 @@ PagePleinEcran {
     // Figures' pixels per 0.1-s tick: 70 pixels per second.
     readonly property int pas: 7
     readonly property int tailleTexte: taille(19)
+    readonly property color couleurVestibulaire: "#1a5276"
 
     width: 1280
     height: 700
@@ -315,6 +316,7 @@ PagePleinEcran {
                 + "neuromusculaire (Ia ou II) ou une fibre motrice."]
             conclusion: "Les trois enregistrements défilent sur trois écrans, comme sur un oscilloscope. Ci-contre, "
                         + "ce que le programme trace sur une fibre Ia pour une rampe rapide puis une rampe lente."
+            partTexte: 0.42
 
             Figure {
                 objectName: "figureEcrans"
@@ -387,6 +389,7 @@ PagePleinEcran {
                    + "Vous commandez l’étirement avec le curseur, ou avec des rampes lentes ("
                    + presentation.mesure(4, "s") + ") et rapides (" + presentation.mesure(0.4, "s") + "). Le bouton "
                    + "«&nbsp;Maintenir la patte étirée&nbsp;» immobilise la patte en position étirée."
+            partTexte: 0.42
 
             Figure {
                 objectName: "figureDispositif"
@@ -542,7 +545,7 @@ PagePleinEcran {
                 }
                 // Vestibular nuclei, kept below the section.
                 ShapePath {
-                    strokeColor: "#1a5276"
+                    strokeColor: presentation.couleurVestibulaire
                     strokeWidth: 2
                     fillColor: "#5dade2"
                     PathAngleArc {
@@ -576,7 +579,7 @@ PagePleinEcran {
                     x: 350
                     y: 292
                     text: "← noyaux vestibulaires"
-                    color: "#1a5276"
+                    color: presentation.couleurVestibulaire
                 }
                 Legende {
                     x: 392
@@ -975,7 +978,7 @@ PagePleinEcran {
             TexteCarte {
                 objectName: "ethique"
                 text: "<b>Éthique</b><br><br>"
-                      + "Ces préparations se faisaient sous anesthésie générale, selon les règles de "
+                      + "Ces préparations se font sous anesthésie générale, dans le respect des règles de "
                       + "l’expérimentation animale&nbsp;; l’animal décérébré est inconscient. Aujourd’hui, ces "
                       + "travaux pratiques se font souvent sur simulation, comme ici&nbsp;: ce programme n’utilise "
                       + "aucun animal.<br><br>"
