@@ -175,10 +175,15 @@ PagePleinEcran {
     }
 
     // A drawing made in its own pixels (largeur × hauteur), scaled to fit its card, centred.
+    // With `etirable`, a card taller than the drawing's shape gives it more height
+    // (`hauteurUtile`), which the drawing spreads its parts over.
     component Figure: Item {
         id: figure
         property real largeur: 600
         property real hauteur: 480
+        property bool etirable: false
+        readonly property real hauteurUtile: etirable && width > 0 ? Math.max(hauteur, largeur * height / width)
+                                                                    : hauteur
         default property alias dessin: toile.data
         objectName: "figure"
         anchors.fill: parent
@@ -186,9 +191,9 @@ PagePleinEcran {
         Item {
             id: toile
             width: figure.largeur
-            height: figure.hauteur
+            height: figure.hauteurUtile
             anchors.centerIn: parent
-            scale: Math.min(figure.width / figure.largeur, figure.height / figure.hauteur)
+            scale: Math.min(figure.width / figure.largeur, figure.height / figure.hauteurUtile)
         }
     }
 
@@ -255,6 +260,10 @@ PagePleinEcran {
         id: ecran
         property string libelle
         property bool echelleTemps: false
+        // The zero at three quarters of the height; full scale (50 N, 4 mm, a spike) half
+        // the height above it, as on the program's screens.
+        readonly property real zero: Math.round(height * 3 / 4)
+        readonly property real pleineEchelle: Math.round(height / 2)
         width: 600
         height: 150
         color: couleurs.ecran
@@ -319,16 +328,21 @@ PagePleinEcran {
             partTexte: 0.42
 
             Figure {
+                id: figureEcrans
                 objectName: "figureEcrans"
                 largeur: 600
                 hauteur: 482
+                etirable: true
+                readonly property real hauteurEcran: (hauteurUtile - 32) / 3
                 Ecran {
+                    id: ecranNerf
                     y: 0
+                    height: figureEcrans.hauteurEcran
                     libelle: "Electroneurogramme (fibre nerveuse de type Ia)"
                     echelleTemps: true
                     Rectangle {
                         x: 8
-                        y: 112
+                        y: ecranNerf.zero
                         width: exemples.rampes.Ia.length * presentation.pas
                         height: 1
                         color: couleurs.signal
@@ -336,42 +350,46 @@ PagePleinEcran {
                     Train {
                         objectName: "ecranIa"
                         x: 8
-                        y: 37
-                        hauteurPointe: 75
+                        y: ecranNerf.zero - ecranNerf.pleineEchelle
+                        hauteurPointe: ecranNerf.pleineEchelle
                         couleur: couleurs.signal
                         comptes: exemples.rampes.Ia
                     }
                 }
                 Ecran {
-                    y: 166
+                    id: ecranTension
+                    y: figureEcrans.hauteurEcran + 16
+                    height: figureEcrans.hauteurEcran
                     libelle: "Tension (une graduation = 10 N)"
                     Item {
                         x: 8
-                        y: 37
+                        y: ecranTension.zero - ecranTension.pleineEchelle
                         width: exemples.rampes.tensions.length * presentation.pas
-                        height: 75
+                        height: ecranTension.pleineEchelle
                         Courbe {
                             objectName: "ecranTension"
                             property var valeurs: exemples.rampes.tensions
                             couleur: couleurs.signal
-                            points: presentation.polyligne(valeurs, presentation.pas, 75, 50)
+                            points: presentation.polyligne(valeurs, presentation.pas, ecranTension.pleineEchelle, 50)
                         }
                     }
                 }
                 Ecran {
-                    y: 332
+                    id: ecranEtirement
+                    y: 2 * (figureEcrans.hauteurEcran + 16)
+                    height: figureEcrans.hauteurEcran
                     libelle: "Etirement (une graduation = 1 mm)"
                     echelleTemps: true
                     Item {
                         x: 8
-                        y: 37
+                        y: ecranEtirement.zero - ecranEtirement.pleineEchelle
                         width: exemples.rampes.etirements.length * presentation.pas
-                        height: 75
+                        height: ecranEtirement.pleineEchelle
                         Courbe {
                             objectName: "ecranEtirement"
                             property var valeurs: exemples.rampes.etirements
                             couleur: couleurs.signal
-                            points: presentation.polyligne(valeurs, presentation.pas, 75, 8)
+                            points: presentation.polyligne(valeurs, presentation.pas, ecranEtirement.pleineEchelle, 8)
                         }
                     }
                 }
@@ -707,9 +725,13 @@ PagePleinEcran {
             partTexte: 0.44
 
             Figure {
+                id: figureFibres
                 objectName: "figureFibres"
                 largeur: 600
                 hauteur: 500
+                etirable: true
+                // The height the card adds, shared between the stretch trace and the rows.
+                readonly property real surplus: (hauteurUtile - hauteur) / 4
                 Legende {
                     x: 0
                     y: 0
@@ -717,27 +739,28 @@ PagePleinEcran {
                     font.bold: true
                 }
                 Item {
+                    id: traceEtirement
                     x: 30
                     y: 28
                     width: 560
-                    height: 70
+                    height: 70 + figureFibres.surplus
                     Courbe {
                         objectName: "fibresEtirement"
                         property var valeurs: exemples.rampes.etirements
                         couleur: couleurs.encre
                         epaisseur: 2.5
-                        points: presentation.polyligne(valeurs, presentation.pas, 70, 8)
+                        points: presentation.polyligne(valeurs, presentation.pas, traceEtirement.height, 8)
                     }
                 }
                 Legende {
                     x: 30
-                    y: 104
+                    y: 104 + figureFibres.surplus
                     text: "rampe rapide (" + presentation.mesure(0.4, "s") + ")"
                     color: couleurs.legende
                 }
                 Legende {
                     x: 300
-                    y: 104
+                    y: 104 + figureFibres.surplus
                     text: "rampe lente (" + presentation.mesure(4, "s") + ")"
                     color: couleurs.legende
                 }
@@ -759,7 +782,7 @@ PagePleinEcran {
                         id: rangee
                         required property var modelData
                         required property int index
-                        y: 140 + index * 104
+                        y: 140 + figureFibres.surplus + index * (104 + figureFibres.surplus)
                         Legende {
                             x: 0
                             y: 0
@@ -771,7 +794,7 @@ PagePleinEcran {
                             objectName: "fibres" + rangee.modelData.fibre
                             x: 30
                             y: 30
-                            hauteurPointe: 40
+                            hauteurPointe: 40 + figureFibres.surplus / 2
                             couleur: rangee.modelData.couleur
                             comptes: exemples.rampes[rangee.modelData.fibre]
                         }
@@ -782,7 +805,7 @@ PagePleinEcran {
                     Legende {
                         required property int index
                         x: 30 + index * 10 * presentation.pas - width / 2
-                        y: 468
+                        y: figureFibres.hauteurUtile - 32
                         text: presentation.mesure(index, "s")
                         color: couleurs.legende
                     }
