@@ -5,6 +5,7 @@
 #include "aux_windows/upresxp.h"
 #include "aux_windows/uschema.h"
 #include "movie_host/qml_movie_control.h"
+#include "tests/support/quick_items.h"
 
 #include <QDir>
 #include <QImage>
@@ -77,22 +78,6 @@ bool insideNamed(const QQuickItem *item, const QString &prefix) {
             return true;
     }
     return false;
-}
-
-bool insideLoader(const QQuickItem *item) {
-    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->inherits("QQuickLoader"))
-            return true;
-    }
-    return false;
-}
-
-// Every item below the root, those made by a Repeater included (the item tree holds them).
-QList<QQuickItem *> allItems(QQuickItem *root) {
-    QList<QQuickItem *> items{root};
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items << items[i]->childItems();
-    return items;
 }
 
 // The size a text shows at on the screen, in pixels.

@@ -1,6 +1,7 @@
 // The full-screen movies: the presentation's slides, the help, the schema and the photo.
 #include "model/model.h"
 #include "tests/movies/movie_fixture.h"
+#include "tests/support/quick_items.h"
 
 #include <QCoreApplication>
 #include <QJSValue>
@@ -288,23 +289,6 @@ TEST_F(Presentation, DrawsExamplesThatTheModelComputes) {
 const QStringList systemTexts = {
     "Electroneurogramme (fibre nerveuse de type Ia)", "Tension (une graduation = 10 N)",
     "Etirement (une graduation = 1 mm)", "Echelle temporelle : 1 graduation = 1 seconde"};
-
-// The apparatus drawing that the pages load is another movie's, checked with that movie.
-bool insideLoader(const QQuickItem *item) {
-    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->inherits("QQuickLoader"))
-            return true;
-    }
-    return false;
-}
-
-// Every item below the root, those made by a Repeater included (the item tree holds them).
-QList<QQuickItem *> allItems(QQuickItem *root) {
-    QList<QQuickItem *> items{root};
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items << items[i]->childItems();
-    return items;
-}
 
 // Every text of a page, all slides included, as the reader sees it: no markup, the
 // non-breaking spaces as characters.
