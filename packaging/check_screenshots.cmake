@@ -1,0 +1,18 @@
+# Every screenshot that the metainfo names is one of docs/screenshots:
+#   cmake -DMETAINFO=… -DSCREENSHOTS=… -P check_screenshots.cmake
+file(STRINGS ${METAINFO} images REGEX "<image>")
+set(missing "")
+set(count 0)
+foreach(line ${images})
+    string(REGEX REPLACE ".*/([^/<]+)</image>.*" "\\1" name "${line}")
+    math(EXPR count "${count} + 1")
+    if(NOT EXISTS ${SCREENSHOTS}/${name})
+        list(APPEND missing ${name})
+    endif()
+endforeach()
+if(count EQUAL 0)
+    message(FATAL_ERROR "the metainfo names no screenshot")
+endif()
+if(missing)
+    message(FATAL_ERROR "not in ${SCREENSHOTS}: ${missing}")
+endif()
