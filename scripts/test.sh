@@ -9,6 +9,7 @@ scripts/install-deps.sh
 cmake --preset sanitize-gui
 cmake --build --preset sanitize-gui
 ctest --preset sanitize-gui
+ctest --preset sanitize-gui-x11
 cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz
