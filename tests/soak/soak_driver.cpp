@@ -79,6 +79,7 @@ struct Soak::Program {
     ModalCloser closer;
     SoakReport report;
     int64_t ticksLeft = 0;
+    int64_t halfWay = 0;
     // The apparatus's stretch: a ramp up to a target, held, then let go.
     int stretch = 0;
     int target = 8;
@@ -120,16 +121,21 @@ struct Soak::Program {
         }
         ++report.ticks;
         --ticksLeft;
+        if (report.ticks == halfWay) {
+            QApplication::processEvents();
+            report.rssAtHalf = residentBytes();
+        }
         if (report.ticks == 600) {
             QApplication::processEvents();
             report.rssAfterFirstMinute = residentBytes();
         }
     }
 
-    void randomOperation() {
+    static constexpr int operationCount = 34;
+
+    void operation(int choice) {
         ++report.commands;
         TFormKestrane &w = *window;
-        const int choice = below(34);
         if (choice < 17) {
             panel()->send(QString::fromLatin1(panelCommands[choice]), QStringLiteral("x"));
             return;
@@ -257,11 +263,23 @@ Soak::~Soak() = default;
 SoakReport Soak::run(int64_t ticks, const std::function<void(int64_t)> &progress) {
     Program &p = *program_;
     p.ticksLeft = ticks;
+    p.halfWay = ticks / 2;
+    int tour = 0;
     p.panel()->send(QStringLiteral("startrecord"));
     while (p.ticksLeft > 0) {
         p.tick();
-        if (p.below(25) == 0) {
-            p.randomOperation();
+        // The first minute tries every operation once, as a student finding the way
+        // around does, so that what runs for the first time later is no surprise to the
+        // memory figures; then they come at random.
+        int choice = -1;
+        if (p.report.ticks < 600) {
+            if (p.report.ticks % 17 == 0 && tour < Program::operationCount)
+                choice = tour++;
+        } else if (p.below(25) == 0) {
+            choice = p.below(Program::operationCount);
+        }
+        if (choice >= 0) {
+            p.operation(choice);
             p.restartIfClosed();
         }
         p.keepRecording();

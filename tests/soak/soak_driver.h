@@ -16,6 +16,7 @@ struct SoakReport {
     int64_t modalShowings = 0;       // auxiliary windows shown and closed
     int64_t programRuns = 1;         // "quitter" ends a run; the main window starts again
     int64_t rssAfterFirstMinute = 0; // resident bytes after 600 ticks
+    int64_t rssAtHalf = 0;           // resident bytes half-way through the run
     int64_t rssAtEnd = 0;            // resident bytes after the last tick
 };
 
