@@ -13,6 +13,7 @@ packages=(
     clang libclang-rt-14-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
+    qt6-translations-l10n desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
