@@ -103,7 +103,8 @@ std::optional<QVariant> converted(const QString &text, QMetaType type) {
     }
     if (isIntegral(type)) {
         const auto number = scriptNumber(text);
-        if (!number || !std::isfinite(*number))
+        // Beyond the 64-bit range the conversion itself would be undefined.
+        if (!number || !(std::fabs(*number) < 9223372036854775808.0))
             return std::nullopt;
         QVariant value(static_cast<qlonglong>(std::trunc(*number)));
         const qlonglong whole = value.toLongLong();

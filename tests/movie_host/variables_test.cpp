@@ -43,6 +43,7 @@ TEST_F(VariablesTest, WritesTextConvertedToThePropertysType) {
         {"etirement", "42", "42"},   {"etirement", " 12 ", "12"}, {"etirement", "7.9", "7"},
         {"etirement", "-7.9", "-7"}, {"etirement", "abc", "7"}, // not a number: left as it was
         {"etirement", "1e12", "7"},                             // out of range: left as it was
+        {"etirement", "941557690617147690617903", "7"},         // beyond 64 bits as well
         {"reel", "42.25", "42.25"},  {"reel", "42,2", "2.5"},     {"tension", "42,2 N", "42,2 N"},
         {"tension", "", ""},         {"drapeau", "true", "true"}, {"drapeau", "1", "true"},
         {"drapeau", "non", "false"}, {"libre", "texte", "texte"}, {"couleur", "#00ff00", "#00ff00"},
