@@ -31,4 +31,7 @@ QtObject {
     readonly property color fibreII: "#1e8449"
     readonly property color fibreIIClair: "#abebc6"
     readonly property color signal: "#58d68d"
+
+    // Dispositif et panneau
+    readonly property color fondPanneau: "#e8edf2"
 }

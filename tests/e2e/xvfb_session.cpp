@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QThread>
 
-XvfbSession::XvfbSession() {
+XvfbSession::XvfbSession(const QString &screen) {
     // Xvfb picks a free display number itself and writes it to standard output, so that
     // tests running at the same time never share a server.
     server_ = std::make_unique<QProcess>();
@@ -15,7 +15,7 @@ XvfbSession::XvfbSession() {
     server_->setStandardErrorFile(QProcess::nullDevice());
     server_->start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
                     QStringLiteral("tcp")});
     if (!server_->waitForStarted(5000))
         return;

@@ -12,7 +12,8 @@
 
 class XvfbSession {
 public:
-    XvfbSession();
+    // screen: the X screen's size and depth, as Xvfb reads it.
+    explicit XvfbSession(const QString &screen = QStringLiteral("1024x768x24"));
     ~XvfbSession();
 
     bool started() const { return !display_.isEmpty(); }
