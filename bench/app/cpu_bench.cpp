@@ -5,7 +5,8 @@
 // so that other work on the machine does not count.
 //
 // Each iteration starts the program once per case. KESTRANE_BENCH_MOVIES=<folder> measures
-// the movies of that folder in place of movies/ (for instance an older version of them).
+// the movies of that folder in place of movies/, and KESTRANE_BENCH_PROGRAM=<file> another
+// build of the program (for instance an older version of both, to compare).
 #include "xvfb_session.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int settleMs = 6000;   // start-up, movies loaded
-constexpr int windowMs = 10000;  // one measurement
+constexpr int settleMs = 6000;  // start-up, movies loaded
+constexpr int windowMs = 10000; // one measurement
 constexpr int recordingSettleMs = 1500;
 
 // utime + stime of the process, in seconds; < 0 when it cannot be read.
@@ -75,7 +76,8 @@ Shares measure(XvfbSession &x, const QString &movies) {
     environment.insert(QStringLiteral("DISPLAY"), x.display());
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(movies);
-    program.start(QStringLiteral(KESTRANE_PROGRAM), {});
+    program.start(qEnvironmentVariable("KESTRANE_BENCH_PROGRAM", QStringLiteral(KESTRANE_PROGRAM)),
+                  {});
     if (!program.waitForStarted(5000))
         return result;
     runFor(program, settleMs, result.errors);
@@ -136,7 +138,9 @@ void BM_CpuShare(benchmark::State &state, bool ownMovies) {
             state.SkipWithError("the program's CPU time could not be read");
             return;
         }
-        if (!ownMovies && !shares.errors.contains("enregistrement en_cours")) {
+        // A program that tells its panel the recording state says whether Entrée started one.
+        if (!ownMovies && shares.errors.contains("enregistrement ") &&
+            !shares.errors.contains("enregistrement en_cours")) {
             state.SkipWithError("Entrée did not start a recording");
             return;
         }
