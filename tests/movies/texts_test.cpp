@@ -175,5 +175,26 @@ TEST(OurFigures, TheRestingTensionsComeFromTheModel) {
     }
 }
 
+// What the headings say of the two cats is what the model does with a stretch held at
+// 8 units: the decerebrate cat's motor fibre fires and its tension far exceeds the spinal
+// cat's, which is the muscle's elasticity alone (twice the stretch) with a silent motor fibre.
+TEST(OurFigures, TheReflexOfOneCatAndTheElasticityOfTheOther) {
+    auto held = [](int32_t preparation, model::Electrode electrode) {
+        model::ModelState state;
+        state.Preparation = preparation;
+        model::resetModel(state);
+        model::TickResult result{};
+        for (const char *stretch : {"0", "2", "4", "6", "8", "8", "8", "8"})
+            result = model::step(state, stretch, 1, electrode);
+        return std::pair{state.Tension, result.NombreImpulsions};
+    };
+    const auto [decerebrateTension, decerebrateMotor] = held(1, model::Electrode::Motor);
+    const auto [spinalTension, spinalMotor] = held(2, model::Electrode::Motor);
+    EXPECT_GT(decerebrateMotor, 0);
+    EXPECT_EQ(spinalMotor, 0);
+    EXPECT_EQ(spinalTension, 16.0);
+    EXPECT_GT(decerebrateTension, 2 * spinalTension);
+}
+
 } // namespace
 } // namespace movies_test
