@@ -141,10 +141,21 @@ Item {
     }
     Text {
         x: 186
-        y: 186
+        y: 184
         text: "fixations du genou et de la cheville"
         font.pixelSize: 10
         color: couleurs.metal
+    }
+    // The muscle stretched is an ankle extensor (the 1924 experiment used the knee's).
+    Text {
+        objectName: "legendeMuscle"
+        visible: scene.avecChat
+        x: 186
+        y: 198
+        text: "muscle\u00a0: extenseur de la cheville"
+        font.pixelSize: 10
+        font.italic: true
+        color: couleurs.muscleFonce
     }
     Text {
         visible: !scene.avecChat
