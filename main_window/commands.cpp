@@ -61,6 +61,7 @@ void TFormKestrane::chooseAnimal(toolkit::MenuItem *item, const QString &movie,
     FlashXP->takeFocus();
     Model.Preparation = preparation;
     item->setChecked(true);
+    updatePanel();
 }
 
 void TFormKestrane::Retirerlechat1Click() {
@@ -78,6 +79,7 @@ void TFormKestrane::Utiliserunchatdmdull1Click() {
 void TFormKestrane::chooseFibre(toolkit::MenuItem *item) {
     item->setChecked(true);
     Reset1Click();
+    updatePanel();
 }
 
 void TFormKestrane::fibreIaClick() {

@@ -38,6 +38,7 @@ void TFormKestrane::setTimeStep(toolkit::MenuItem *item, int32_t step) {
     item->setChecked(true);
     Sweep.PasTemporel = step;
     EffacerEcran1Click();
+    updatePanel();
 }
 
 void TFormKestrane::Etroite1Click() {
@@ -57,20 +58,26 @@ void TFormKestrane::Demarrer1Click() {
     if (Model.Preparation == 0)
         return;
     Sweep.Enregistrement = true;
+    recordingPaused_ = false;
     Reset1Click();
+    updatePanel();
 }
 
 void TFormKestrane::stop1Click() {
     Sweep.Enregistrement = false;
+    recordingPaused_ = false;
     Reset1Click();
     Tampon1Click();
+    updatePanel();
 }
 
 void TFormKestrane::Reprendrelenregistrement1Click() {
     if (Model.Preparation == 0)
         return;
     Sweep.Enregistrement = !Sweep.Enregistrement;
+    recordingPaused_ = !Sweep.Enregistrement;
     Tampon1Click();
+    updatePanel();
 }
 
 void TFormKestrane::Reset1Click() {

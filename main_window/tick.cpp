@@ -14,13 +14,17 @@ void TFormKestrane::Timer1Timer() {
         QStringLiteral("tension"),
         QString::fromStdString(model::tensionText(Model.Tension, decimalSeparator_.toStdString())));
 
-    if (!Sweep.Enregistrement)
-        return;
-    display::sweepStep(
-        Screens, Sweep, Model.Etirement, Model.Tension, tick.NombreImpulsions,
-        [this] { EffacerEcran1Click(); },
-        [this](int32_t count) { N001->setCaption(QString::number(count)); });
-    Tampon1Click();
+    if (Sweep.Enregistrement) {
+        display::sweepStep(
+            Screens, Sweep, Model.Etirement, Model.Tension, tick.NombreImpulsions,
+            [this] { EffacerEcran1Click(); },
+            [this](int32_t count) { N001->setCaption(QString::number(count)); });
+        Tampon1Click();
+    }
+
+    // The control panel shows the discharge live, in impulses per second, recording or not;
+    // written last, so that the panel never holds up the experiment.
+    FlashMenu->SetVariable(QStringLiteral("frequence"), QString::number(tick.NombreImpulsions));
 }
 
 void TFormKestrane::FlashXPFSCommand(const QString &command, const QString & /*args*/) {

@@ -98,6 +98,7 @@ void TFormKestrane::FormActivate() {
     ImageOscilloN = layout.ImageOscilloN;
 
     Sweep.Enregistrement = false;
+    recordingPaused_ = false;
     Reset1Click();
 
     FlashMenu->setMovie(RepertoireCourant + QStringLiteral("/menu_panel2.swf"));
@@ -108,6 +109,9 @@ void TFormKestrane::FormActivate() {
     FlashXP->takeFocus();
 
     Model.Preparation = 1;
+
+    // The control panel is loaded: tell it the whole state once.
+    updatePanel(true);
 }
 
 void TFormKestrane::FormClose() {

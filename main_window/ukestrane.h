@@ -6,9 +6,11 @@
 // The window's files, by concern: ukestrane.cpp (creation, activation, closing),
 // menu.cpp (the menu table), tick.cpp (the timer: model step, then sweep step),
 // screens.cpp (clearing, copying, colours, time scales, recording controls),
-// commands.cpp (the movies' commands, the animal and fibre choices, the auxiliary windows).
+// commands.cpp (the movies' commands, the animal and fibre choices, the auxiliary windows),
+// panel_state.cpp (the state written to the control-panel movie).
 
 #include "display/display.h"
+#include "main_window/panel_state.h"
 #include "model/model.h"
 #include "movie_host/movie_control.h"
 #include "toolkit/client_area.h"
@@ -92,6 +94,10 @@ public:
     // The electrode placement that the menu marks hold.
     model::Electrode electrode() const;
 
+    // Tells the control-panel movie the recording state, animal, fibre and time scale that
+    // changed since it was last told (all of them with `all`).
+    void updatePanel(bool all = false);
+
     // How many times the activation sequence has run (once per run).
     int activationCount() const { return activationCount_; }
 
@@ -110,6 +116,8 @@ private:
 
     QString decimalSeparator_;
     int activationCount_ = 0;
+    bool recordingPaused_ = false;       // stopped by a pause, not by a stop
+    ukestrane::PanelState panelWritten_; // what the control panel was last told
 };
 
 extern TFormKestrane *FormKestrane;

@@ -8,8 +8,9 @@ import QtQuick.Shapes
 // "fscommand" and "preparation": "decerebre", "demedulle" or "vide".
 //
 // The student sets the stretch, in whole units from 0 to 10 (2 units = 1 mm), by dragging
-// the slider or with the ramps; "etirement" always holds the stretch in force as integer
-// text. The program writes back the tension, which the gauge shows.
+// the slider or with the ramps; "etirement" always holds the stretch in force. The program
+// writes back the tension, which the gauge shows. Numbers are written with the system's
+// decimal separator, as the program writes the tension.
 Rectangle {
     id: appareil
 
@@ -33,7 +34,9 @@ Rectangle {
     property real rampeVitesse: 0         // units per second, signed
     property double rampeDebut: 0
 
-    readonly property real pixelsParUnite: 4
+    // The motor turns while the stretch changes.
+    readonly property bool moteurEnMarche: horlogeRampe.running || curseur.pressed
+
     readonly property real tensionLue: {
         const valeur = parseFloat(String(film.tension).replace(",", "."));
         return isNaN(valeur) ? 0 : valeur;
@@ -43,14 +46,33 @@ Rectangle {
 
     width: 680
     height: 370
-    color: "#eef2f5"
+    color: couleurs.fondPanneau
+
+    Couleurs {
+        id: couleurs
+    }
+
+    // A number as the system writes it ("0,4" under a French locale, "0.4" under C).
+    function nombre(valeur, decimales) {
+        return Number(valeur).toLocaleString(Qt.locale(), "f", decimales);
+    }
+    function texteMillimetres(unites) {
+        const mm = unites / 2;
+        return nombre(mm, Number.isInteger(mm) ? 0 : 1) + "\u00a0mm";
+    }
+    function texteSecondes(secondes) {
+        return nombre(secondes, Number.isInteger(secondes) ? 0 : 1) + "\u00a0s";
+    }
 
     function fixerPosition(valeur) {
         const bornee = Math.max(0, Math.min(10, valeur));
         position = bornee;
-        const entier = String(Math.round(bornee));
+        const entier = Math.round(bornee);
         if (film.etirement !== entier)
             film.etirement = entier;
+        // A leg back at 0 mm is no longer held stretched.
+        if (entier === 0 && patteMaintenue)
+            maintenir(false);
     }
 
     function lancerRampe(cible, dureeCourse) {
@@ -75,11 +97,6 @@ Rectangle {
         fixerPosition(valeur);
     }
 
-    function texteMillimetres(unites) {
-        const mm = unites / 2;
-        return (Number.isInteger(mm) ? String(mm) : mm.toFixed(1).replace(".", ",")) + " mm";
-    }
-
     function maintenir(etiree) {
         patteMaintenue = etiree;
         film.fscommand(etiree ? "pattetiree" : "pattelachee", "");
@@ -95,56 +112,58 @@ Rectangle {
         onTriggered: appareil.avancerRampe()
     }
 
-    component BoutonFilm: Button {
-        id: bouton
-
-        property bool enVigueur: false
-
-        // Never takes the keyboard focus: Space, Return, Enter and Esc belong to the
-        // program's shortcuts.
-        focusPolicy: Qt.NoFocus
-        implicitHeight: 32
+    component BoutonAppareil: BoutonFilm {
+        implicitHeight: 28
+        font.pixelSize: 14
         leftPadding: 4
         rightPadding: 4
-        font.pixelSize: 13
-        highlighted: enVigueur
-        Accessible.name: text
-        Accessible.role: Accessible.Button
-
-        contentItem: Text {
-            text: bouton.text
-            font: bouton.font
-            color: bouton.highlighted ? "white" : (bouton.enabled ? "#1b2631" : "#8a8a8a")
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
     }
 
     // Heading: the preparation and what it means.
     Rectangle {
         id: entete
         width: parent.width
-        height: 34
-        color: "#1b4f72"
+        height: 46
+        color: couleurs.titre
         Text {
             objectName: "titrePreparation"
             x: 10
             y: 2
-            text: appareil.preparation === "decerebre" ? "Chat décérébré" : (appareil.preparation
-                                                                             === "demedulle" ? "Chat démédullé (chat spinal)" : "Dispositif sans animal")
+            text: {
+                if (appareil.preparation === "decerebre")
+                    return "Chat décérébré";
+                if (appareil.preparation === "demedulle")
+                    return "Chat spinal (moelle épinière sectionnée)";
+                return "Dispositif sans animal";
+            }
             font.pixelSize: 15
             font.bold: true
             color: "white"
         }
         Text {
+            objectName: "explicationPreparation"
             x: 10
-            y: 18
+            y: 19
             width: parent.width - 20
-            text: appareil.preparation === "decerebre" ? "Tronc cérébral sectionné au-dessus des noyaux vestibulaires : tonus extenseur exagéré, réflexe d'étirement vif." : (appareil.preparation === "demedulle" ? "Moelle épinière sectionnée : choc spinal, réflexes abolis ; seule l'élasticité passive du muscle répond." : "L'appareil d'étirement fonctionne à vide : aucune tension n'est mesurée.")
+            height: 26
+            text: {
+                if (appareil.preparation === "decerebre")
+                    return "Tronc cérébral sectionné au-dessus des noyaux vestibulaires\u00a0: les "
+                            + "hémisphères cérébraux sont déconnectés, l’animal est inconscient. "
+                            + "Tonus extenseur exagéré (8\u00a0N au repos), réflexe d’étirement vif.";
+                if (appareil.preparation === "demedulle")
+                    return "Stade aigu (choc spinal)\u00a0: pas de tonus (0\u00a0N au repos), pas de "
+                            + "réflexe\u00a0; seule l’élasticité du muscle répond. Les réflexes "
+                            + "reviennent des semaines plus tard, même exagérés\u00a0: la simulation "
+                            + "ne le montre pas.";
+                return "L’appareil d’étirement fonctionne à vide\u00a0: aucune tension n’est mesurée.";
+            }
             font.pixelSize: 11
-            color: "#d6eaf8"
+            lineHeight: 0.95
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
+            color: "#d6eaf8"
         }
     }
 
@@ -172,8 +191,8 @@ Rectangle {
     }
     Binding {
         target: dessin.item
-        property: "playing"
-        value: appareil.film.playing
+        property: "moteurEnMarche"
+        value: appareil.moteurEnMarche
         when: dessin.status === Loader.Ready
     }
 
@@ -186,7 +205,7 @@ Rectangle {
         height: 206
         radius: 8
         color: "white"
-        border.color: "#aab7c4"
+        border.color: couleurs.bordure
 
         readonly property real maximum: 80
         readonly property real rayon: 68
@@ -195,6 +214,32 @@ Rectangle {
         readonly property real angleAiguille: 150 + 240 * Math.max(0, Math.min(
                                                                       appareil.tensionLue,
                                                                       maximum)) / maximum
+        // Graduations every 10 N, longer every 20 N, and their numbers.
+        readonly property var graduations: {
+            const traits = [];
+            for (let i = 0; i <= 8; ++i) {
+                const angle = (150 + 30 * i) * Math.PI / 180;
+                const longueur = i % 2 === 0 ? 12 : 7;
+                traits.push([Qt.point(centreX + rayon * Math.cos(angle), centreY + rayon
+                                      * Math.sin(angle)), Qt.point(centreX + (rayon - longueur)
+                                                                   * Math.cos(angle), centreY
+                                                                   + (rayon - longueur) * Math.sin(
+                                                                       angle))]);
+            }
+            return traits;
+        }
+        readonly property var nombres: {
+            const etiquettes = [];
+            for (let i = 0; i <= 4; ++i) {
+                const angle = (150 + 60 * i) * Math.PI / 180;
+                etiquettes.push({
+                                    "texte": String(20 * i),
+                                    "x": centreX + (rayon - 26) * Math.cos(angle),
+                                    "y": centreY + (rayon - 26) * Math.sin(angle)
+                                });
+            }
+            return etiquettes;
+        }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -202,12 +247,12 @@ Rectangle {
             text: "Tension du muscle"
             font.pixelSize: 13
             font.bold: true
-            color: "#1b2631"
+            color: couleurs.encre
         }
         Shape {
             anchors.fill: parent
             ShapePath {
-                strokeColor: "#5d6d7e"
+                strokeColor: couleurs.legende
                 strokeWidth: 3
                 fillColor: "transparent"
                 PathAngleArc {
@@ -219,33 +264,27 @@ Rectangle {
                     sweepAngle: 240
                 }
             }
-        }
-        Repeater {
-            model: 9
-            Item {
-                required property int index
-                x: cadran.centreX
-                y: cadran.centreY
-                rotation: 150 + 30 * index
-                Rectangle {
-                    x: cadran.rayon - (index % 2 === 0 ? 12 : 7)
-                    y: -1
-                    width: index % 2 === 0 ? 12 : 7
-                    height: 2
-                    color: "#1b2631"
+            ShapePath {
+                strokeColor: couleurs.encre
+                strokeWidth: 2
+                fillColor: "transparent"
+                PathMultiline {
+                    paths: cadran.graduations
                 }
             }
         }
         Repeater {
-            model: 5
+            model: cadran.nombres
             Text {
-                required property int index
-                readonly property real angle: (150 + 60 * index) * Math.PI / 180
-                x: cadran.centreX + (cadran.rayon - 26) * Math.cos(angle) - width / 2
-                y: cadran.centreY + (cadran.rayon - 26) * Math.sin(angle) - height / 2
-                text: String(20 * index)
+                required property var modelData
+                x: modelData.x - width / 2
+                y: modelData.y - height / 2
+                text: modelData.texte
                 font.pixelSize: 11
-                color: "#1b2631"
+                color: couleursNombre.encre
+                Couleurs {
+                    id: couleursNombre
+                }
             }
         }
         Text {
@@ -253,7 +292,7 @@ Rectangle {
             y: cadran.centreY + 22
             text: "newtons"
             font.pixelSize: 10
-            color: "#5d6d7e"
+            color: couleurs.legende
         }
         Item {
             objectName: "aiguille"
@@ -271,7 +310,7 @@ Rectangle {
                 width: cadran.rayon - 4
                 height: 3
                 radius: 1.5
-                color: "#c0392b"
+                color: couleurs.muscle
             }
         }
         Rectangle {
@@ -280,16 +319,17 @@ Rectangle {
             width: 12
             height: 12
             radius: 6
-            color: "#17202a"
+            color: couleurs.trait
         }
         Text {
             objectName: "affichageTension"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 160
-            text: appareil.tensionConnue ? String(appareil.film.tension) : "—"
+            // As the program writes it, the number kept with its unit.
+            text: appareil.tensionConnue ? String(appareil.film.tension).replace(" ", "\u00a0") : "—"
             font.pixelSize: 26
             font.bold: true
-            color: "#1b2631"
+            color: couleurs.encre
         }
     }
 
@@ -297,9 +337,9 @@ Rectangle {
     Item {
         id: commandes
         x: 10
-        y: 254
+        y: 266
         width: parent.width - 20
-        height: parent.height - y - 4
+        height: parent.height - y - 2
 
         Text {
             x: 0
@@ -307,7 +347,7 @@ Rectangle {
             text: "Étirement"
             font.pixelSize: 14
             font.bold: true
-            color: "#1b2631"
+            color: couleurs.encre
         }
         Slider {
             id: curseur
@@ -321,105 +361,127 @@ Rectangle {
             stepSize: 1
             snapMode: Slider.SnapAlways
             value: appareil.position
-            Accessible.name: "Étirement du muscle, de 0 à 5 mm"
+            Accessible.name: "Étirement du muscle, de 0 à " + appareil.texteMillimetres(10)
             Accessible.role: Accessible.Slider
             onMoved: {
                 horlogeRampe.stop();
                 appareil.fixerPosition(value);
             }
         }
+        // Millimetres under the slider.
         Repeater {
-            model: 6
+            model: {
+                const reperes = [];
+                for (let mm = 0; mm <= 5; ++mm)
+                    reperes.push({
+                                     "texte": appareil.texteMillimetres(2 * mm),
+                                     "x": curseur.x + curseur.leftPadding + curseur.availableWidth
+                                          * mm / 5
+                                 });
+                return reperes;
+            }
             Text {
-                required property int index
-                x: curseur.x + curseur.leftPadding + curseur.availableWidth * index / 5 - width / 2
+                required property var modelData
+                x: modelData.x - width / 2
                 y: 28
-                text: index + " mm"
+                text: modelData.texte
                 font.pixelSize: 10
-                color: "#5d6d7e"
+                color: couleursRepere.legende
+                Couleurs {
+                    id: couleursRepere
+                }
             }
         }
         Text {
             objectName: "affichageEtirement"
             x: 470
             y: 0
-            text: appareil.texteMillimetres(Number(appareil.film.etirement))
+            text: appareil.texteMillimetres(appareil.film.etirement)
             font.pixelSize: 20
             font.bold: true
-            color: "#1b2631"
+            color: couleurs.encre
         }
         Text {
+            objectName: "affichageUnites"
             x: 570
             y: 6
-            text: "(" + appareil.film.etirement + (appareil.film.etirement === "1" ? " unité)" : " unités)")
+            // French keeps 0 and 1 in the singular.
+            text: "(" + appareil.film.etirement + "\u00a0" + (appareil.film.etirement <= 1 ? "unité" : "unités")
+                  + ")"
             font.pixelSize: 12
-            color: "#5d6d7e"
+            color: couleurs.legende
         }
 
         // Three columns: slow ramps, fast ramps, the leg.
         Item {
             id: boutons
             x: 0
-            y: 44
+            y: 42
             width: commandes.width
-            height: 68
+            height: 58
             readonly property real largeur: (width - 16) / 3
             readonly property real pas: largeur + 8
 
-            BoutonFilm {
+            BoutonAppareil {
                 objectName: "boutonEtirerLentement"
                 x: 0
                 y: 0
                 width: boutons.largeur
-                text: "Étirer lentement (4 s)"
-                Accessible.name: "Étirer lentement jusqu'à 4 mm, en 4 secondes"
+                text: "Étirer lentement (" + appareil.texteSecondes(appareil.dureeLente) + ")"
+                Accessible.name: "Étirer lentement jusqu’à " + appareil.texteMillimetres(
+                                     appareil.etirementRampe) + ", en " + appareil.nombre(
+                                     appareil.dureeLente, 0) + "\u00a0secondes"
                 onClicked: appareil.lancerRampe(appareil.etirementRampe, appareil.dureeLente)
             }
-            BoutonFilm {
+            BoutonAppareil {
                 objectName: "boutonEtirerVite"
                 x: boutons.pas
                 y: 0
                 width: boutons.largeur
-                text: "Étirer vite (0,4 s)"
-                Accessible.name: "Étirer vite jusqu'à 4 mm, en 0,4 seconde"
+                text: "Étirer vite (" + appareil.texteSecondes(appareil.dureeRapide) + ")"
+                Accessible.name: "Étirer vite jusqu’à " + appareil.texteMillimetres(
+                                     appareil.etirementRampe) + ", en " + appareil.nombre(
+                                     appareil.dureeRapide, 1) + "\u00a0seconde"
                 onClicked: appareil.lancerRampe(appareil.etirementRampe, appareil.dureeRapide)
             }
-            BoutonFilm {
+            // Nothing to hold at 0 mm: the muscle must be stretched first.
+            BoutonAppareil {
                 objectName: "boutonMaintenir"
                 x: 2 * boutons.pas
                 y: 0
                 width: boutons.largeur
                 visible: appareil.avecChat
+                enabled: appareil.film.etirement > 0
                 text: "Maintenir la patte étirée"
+                Accessible.description: enabled ? "" : "Étirez d’abord le muscle."
                 enVigueur: appareil.patteMaintenue
                 onClicked: appareil.maintenir(true)
             }
-            BoutonFilm {
+            BoutonAppareil {
                 objectName: "boutonRamenerLentement"
                 x: 0
-                y: 36
+                y: 30
                 width: boutons.largeur
-                text: "Ramener lentement (4 s)"
-                Accessible.name: "Ramener lentement à 0 mm"
+                text: "Ramener lentement (" + appareil.texteSecondes(appareil.dureeLente) + ")"
+                Accessible.name: "Ramener lentement à " + appareil.texteMillimetres(0)
                 onClicked: appareil.lancerRampe(0, appareil.dureeLente)
             }
-            BoutonFilm {
+            BoutonAppareil {
                 objectName: "boutonRamenerVite"
                 x: boutons.pas
-                y: 36
+                y: 30
                 width: boutons.largeur
-                text: "Ramener vite (0,4 s)"
-                Accessible.name: "Ramener vite à 0 mm"
+                text: "Ramener vite (" + appareil.texteSecondes(appareil.dureeRapide) + ")"
+                Accessible.name: "Ramener vite à " + appareil.texteMillimetres(0)
                 onClicked: appareil.lancerRampe(0, appareil.dureeRapide)
             }
-            BoutonFilm {
+            BoutonAppareil {
                 objectName: "boutonLacher"
                 x: 2 * boutons.pas
-                y: 36
+                y: 30
                 width: boutons.largeur
                 visible: appareil.avecChat
                 text: "Lâcher la patte"
-                Accessible.name: "Lâcher la patte"
                 onClicked: appareil.maintenir(false)
             }
         }

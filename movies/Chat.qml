@@ -2,15 +2,18 @@ import QtQuick
 import QtQuick.Shapes
 
 // The cat lying on its belly, head to the left, its right hind leg stretched out towards the
-// apparatus on the right. The leg's extensor muscle lies along the lower leg; its tendon,
-// freed from the heel, is pulled to the right by "allongement" pixels.
+// apparatus on the right. The leg's extensor muscle of the ankle lies along the lower leg; its
+// tendon, freed from the heel, is pulled to the right by "allongement" pixels. The brain, the
+// brain stem and the spinal cord show through, with the cut of the preparation.
 // Drawn in a 360 × 150 box. Loaded by the apparatus and photo movies.
 Item {
     id: chat
 
     property real allongement: 0      // pixels the muscle is lengthened by
-    property real respiration: 0      // 0..1, chest movement
     property string section: ""       // "decerebre", "demedulle" or "" (no mark)
+
+    // Where the recording microélectrodes touch the lumbosacral cord.
+    readonly property point moelleLomboSacree: Qt.point(212, 61)
 
     // Where the tendon ends, for the thread that pulls it.
     readonly property real finTendonX: 330 + allongement
@@ -18,7 +21,16 @@ Item {
 
     readonly property color pelage: "#b9936c"
     readonly property color trait: "#5b4636"
-    readonly property color rayure: "#7d5f45"
+    readonly property color traitFin: "#3b2a20"
+    readonly property color oreille: "#e8a9a0"
+    readonly property color tissuNerveux: "#fcf3cf"
+    readonly property color contourNerveux: "#b7950b"
+    readonly property color coupe: couleurs.muscle
+    readonly property color legendeCoupe: couleurs.muscleFonce
+
+    Couleurs {
+        id: couleurs
+    }
 
     width: 360
     height: 150
@@ -124,12 +136,10 @@ Item {
         }
     }
 
-    // Body, breathing.
+    // Body.
     Shape {
         id: corps
         anchors.fill: parent
-        transformOrigin: Item.Bottom
-        scale: 1 + 0.025 * chat.respiration
         ShapePath {
             strokeColor: chat.trait
             strokeWidth: 2
@@ -181,19 +191,21 @@ Item {
         Repeater {
             model: [118, 142, 166, 190, 214]
             Shape {
+                id: rayure
                 required property int modelData
+                readonly property color couleur: "#7d5f45"
                 anchors.fill: parent
                 ShapePath {
-                    strokeColor: chat.rayure
+                    strokeColor: rayure.couleur
                     strokeWidth: 4
                     fillColor: "transparent"
                     capStyle: ShapePath.RoundCap
-                    startX: modelData
+                    startX: rayure.modelData
                     startY: 53
                     PathQuad {
-                        controlX: modelData + 4
+                        controlX: rayure.modelData + 4
                         controlY: 66
-                        x: modelData - 4
+                        x: rayure.modelData - 4
                         y: 80
                     }
                 }
@@ -260,7 +272,7 @@ Item {
         }
         ShapePath {
             strokeColor: "transparent"
-            fillColor: "#e8a9a0"
+            fillColor: chat.oreille
             startX: 31
             startY: 52
             PathLine {
@@ -274,7 +286,7 @@ Item {
         }
         ShapePath {
             strokeColor: "transparent"
-            fillColor: "#e8a9a0"
+            fillColor: chat.oreille
             startX: 55
             startY: 46
             PathLine {
@@ -301,7 +313,7 @@ Item {
         }
         // Closed eyes.
         ShapePath {
-            strokeColor: "#3b2a20"
+            strokeColor: chat.traitFin
             strokeWidth: 2
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -315,7 +327,7 @@ Item {
             }
         }
         ShapePath {
-            strokeColor: "#3b2a20"
+            strokeColor: chat.traitFin
             strokeWidth: 2
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -349,7 +361,7 @@ Item {
             }
         }
         ShapePath {
-            strokeColor: "#3b2a20"
+            strokeColor: chat.traitFin
             strokeWidth: 1.5
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -431,7 +443,7 @@ Item {
         ShapePath {
             strokeColor: "#7b241c"
             strokeWidth: 1.5
-            fillColor: "#c0392b"
+            fillColor: couleurs.muscle
             startX: muscle.origine
             startY: 100
             PathQuad {
@@ -469,31 +481,121 @@ Item {
         }
     }
 
-    // Where the preparation was cut.
+    // The nervous system, seen through: the brain, the brain stem down to the neck, and the
+    // spinal cord along the back, thicker where it gives the roots of the hind leg (the
+    // lumbosacral enlargement).
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: chat.contourNerveux
+            strokeWidth: 1
+            fillColor: chat.tissuNerveux
+            PathAngleArc {
+                centerX: 50
+                centerY: 57
+                radiusX: 14
+                radiusY: 7
+                startAngle: 0
+                sweepAngle: 360
+            }
+        }
+        ShapePath {
+            strokeColor: chat.contourNerveux
+            strokeWidth: 5
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: 60
+            startY: 61
+            PathQuad {
+                controlX: 72
+                controlY: 70
+                x: 90
+                y: 64
+            }
+            PathCubic {
+                control1X: 130
+                control1Y: 54
+                control2X: 190
+                control2Y: 54
+                x: 230
+                y: 70
+            }
+        }
+        ShapePath {
+            strokeColor: chat.tissuNerveux
+            strokeWidth: 3
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: 60
+            startY: 61
+            PathQuad {
+                controlX: 72
+                controlY: 70
+                x: 90
+                y: 64
+            }
+            PathCubic {
+                control1X: 130
+                control1Y: 54
+                control2X: 190
+                control2Y: 54
+                x: 230
+                y: 70
+            }
+        }
+        ShapePath {
+            strokeColor: chat.contourNerveux
+            strokeWidth: 1
+            fillColor: chat.tissuNerveux
+            PathAngleArc {
+                centerX: chat.moelleLomboSacree.x
+                centerY: chat.moelleLomboSacree.y
+                radiusX: 9
+                radiusY: 3
+                startAngle: 0
+                sweepAngle: 360
+            }
+        }
+    }
+
+    // Where the preparation was cut: across the brain stem, just below the brain (the
+    // decerebrate cat), or across the spinal cord at the lower back (the spinal cat).
     Shape {
         anchors.fill: parent
         visible: chat.section !== ""
         ShapePath {
-            strokeColor: "#c0392b"
+            strokeColor: chat.coupe
             strokeWidth: 3
             fillColor: "transparent"
             strokeStyle: ShapePath.DashLine
-            dashPattern: [2, 1.5]
-            startX: chat.section === "decerebre" ? 70 : 178
-            startY: chat.section === "decerebre" ? 44 : 36
+            dashPattern: [1.5, 1]
+            startX: chat.section === "decerebre" ? 61 : 170
+            startY: chat.section === "decerebre" ? 56 : 48
             PathLine {
-                x: chat.section === "decerebre" ? 64 : 172
-                y: chat.section === "decerebre" ? 98 : 70
+                x: chat.section === "decerebre" ? 69 : 174
+                y: chat.section === "decerebre" ? 72 : 66
+            }
+        }
+        // From the label to the cut.
+        ShapePath {
+            strokeColor: chat.coupe
+            strokeWidth: 1
+            fillColor: "transparent"
+            startX: chat.section === "decerebre" ? 75 : 160
+            startY: 27
+            PathLine {
+                x: chat.section === "decerebre" ? 67 : 171
+                y: chat.section === "decerebre" ? 58 : 48
             }
         }
     }
     Text {
         visible: chat.section !== ""
-        x: chat.section === "decerebre" ? 72 : 150
-        y: chat.section === "decerebre" ? 20 : 14
-        text: chat.section === "decerebre" ? "section du tronc cérébral" : "moelle sectionnée"
+        x: 60
+        y: 14
+        text: chat.section === "decerebre" ? "section du tronc cérébral" : "moelle épinière sectionnée"
         font.pixelSize: 11
         font.italic: true
-        color: "#922b21"
+        color: chat.legendeCoupe
     }
 }

@@ -41,4 +41,7 @@ QtObject {
     readonly property color spinal: "#2874a6"
     readonly property color ecran: "#0b0f12"
     readonly property color surligne: "#fadbd8"
+
+    // Dispositif et panneau
+    readonly property color fondPanneau: "#e8edf2"
 }

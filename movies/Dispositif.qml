@@ -3,9 +3,10 @@ import QtQuick.Shapes
 
 // The stretching apparatus as drawn: the preparation on its table (or the empty table), the
 // knee and ankle clamps, the thread, the force gauge on its carriage, the motor, the
-// micro-electrodes and a ruler in millimetres. The muscle lengthens and the carriage moves
-// with "etirement". Drawn in a 470 × 214 box; loaded by the apparatus, presentation and
-// photo movies.
+// microélectrodes on the lumbosacral cord and a ruler in millimetres. The muscle lengthens and
+// the carriage moves with "etirement". Nothing moves by itself: the drawing changes only when
+// the stretch, the leg or the motor does, so that the movie costs nothing at rest.
+// Drawn in a 470 × 214 box; loaded by the apparatus, presentation and photo movies.
 Item {
     id: scene
 
@@ -16,23 +17,13 @@ Item {
     property bool playing: false
     readonly property real pixelsParUnite: 4
 
-    property real respiration: 0
-    SequentialAnimation on respiration {
-        objectName: "animationRespiration"
-        running: scene.playing && scene.avecChat
-        loops: Animation.Infinite
-        NumberAnimation {
-            from: 0
-            to: 1
-            duration: 1400
-            easing.type: Easing.InOutSine
-        }
-        NumberAnimation {
-            from: 1
-            to: 0
-            duration: 1800
-            easing.type: Easing.InOutSine
-        }
+    // The motor turns: its light is on (the apparatus sets it while the stretch changes).
+    property bool moteurEnMarche: false
+
+    readonly property color porteElectrodes: "#566573"
+
+    Couleurs {
+        id: couleurs
     }
 
     objectName: "scene"
@@ -54,7 +45,7 @@ Item {
         y: 174
         width: parent.width
         height: 8
-        color: "#7f8c8d"
+        color: couleurs.metalClair
     }
     Rectangle {
         x: 0
@@ -62,39 +53,6 @@ Item {
         width: parent.width
         height: 32
         color: "#d5dbdb"
-    }
-
-    // Micro-electrodes on the dorsal roots, from above.
-    Rectangle {
-        x: 214
-        y: 0
-        width: 14
-        height: 26
-        color: "#566573"
-        visible: scene.avecChat
-    }
-    Shape {
-        anchors.fill: parent
-        visible: scene.avecChat
-        ShapePath {
-            strokeColor: "#17202a"
-            strokeWidth: 1.5
-            fillColor: "transparent"
-            startX: 221
-            startY: 26
-            PathLine {
-                x: 221
-                y: 84
-            }
-        }
-    }
-    Text {
-        x: 232
-        y: 4
-        text: "micro-électrodes"
-        font.pixelSize: 11
-        color: "#17202a"
-        visible: scene.avecChat
     }
 
     Loader {
@@ -115,44 +73,89 @@ Item {
         value: scene.allongement
         when: chat.status === Loader.Ready
     }
-    Binding {
-        target: chat.item
-        property: "respiration"
-        value: scene.respiration
-        when: chat.status === Loader.Ready
+
+    // Microélectrodes, from above, down to the roots of the lumbosacral cord.
+    readonly property real electrodesX: origineX + 212
+    readonly property real electrodesY: origineY + 61
+    Rectangle {
+        x: scene.electrodesX - 7
+        y: 0
+        width: 14
+        height: 26
+        color: scene.porteElectrodes
+        visible: scene.avecChat
+    }
+    Shape {
+        anchors.fill: parent
+        visible: scene.avecChat
+        ShapePath {
+            strokeColor: couleurs.trait
+            strokeWidth: 1.5
+            fillColor: "transparent"
+            startX: scene.electrodesX
+            startY: 26
+            PathLine {
+                x: scene.electrodesX
+                y: scene.electrodesY
+            }
+        }
+    }
+    Text {
+        x: scene.electrodesX + 11
+        y: 2
+        text: "microélectrodes\nsur la moelle lombo-sacrée"
+        lineHeight: 0.9
+        font.pixelSize: 10
+        color: couleurs.trait
+        visible: scene.avecChat
     }
 
     // Clamps holding the knee and the ankle.
     Repeater {
         model: [275, 328]
         Item {
+            id: fixation
             required property int modelData
+            Couleurs {
+                id: couleursFixation
+            }
             Rectangle {
-                x: modelData - 3
+                x: fixation.modelData - 3
                 y: 142
                 width: 6
                 height: 32
                 color: "#909497"
-                border.color: "#515a5a"
+                border.color: couleursFixation.metalFonce
             }
             Rectangle {
-                x: modelData - 5
+                x: fixation.modelData - 5
                 y: 137
                 width: 10
                 height: 10
                 radius: 5
                 color: "#d0d3d4"
-                border.color: "#515a5a"
+                border.color: couleursFixation.metalFonce
                 border.width: 2
             }
         }
     }
     Text {
         x: 186
-        y: 186
+        y: 184
         text: "fixations du genou et de la cheville"
         font.pixelSize: 10
-        color: "#424949"
+        color: couleurs.metal
+    }
+    // The muscle stretched is an ankle extensor (the 1924 experiment used the knee's).
+    Text {
+        objectName: "legendeMuscle"
+        visible: scene.avecChat
+        x: 186
+        y: 198
+        text: "muscle\u00a0: extenseur de la cheville"
+        font.pixelSize: 10
+        font.italic: true
+        color: couleurs.muscleFonce
     }
     Text {
         visible: !scene.avecChat
@@ -161,14 +164,14 @@ Item {
         text: "Aucun animal sur le dispositif"
         font.pixelSize: 18
         font.italic: true
-        color: "#5d6d7e"
+        color: couleurs.legende
     }
 
     // Thread from the tendon (or the empty hook) to the force gauge.
     Shape {
         anchors.fill: parent
         ShapePath {
-            strokeColor: "#212f3d"
+            strokeColor: couleurs.nuit
             strokeWidth: 1.5
             fillColor: "transparent"
             startX: scene.crochetX
@@ -179,7 +182,7 @@ Item {
             }
         }
         ShapePath {
-            strokeColor: scene.avecChat ? "transparent" : "#212f3d"
+            strokeColor: scene.avecChat ? "transparent" : couleurs.nuit
             strokeWidth: 1.5
             fillColor: "transparent"
             startX: scene.crochetX
@@ -202,12 +205,14 @@ Item {
         color: "#f4d03f"
         border.color: "#7d6608"
     }
+    // Its label follows it, above the motor's height; the motor's label sits under the motor.
     Text {
-        x: Math.min(scene.crochetX - 14, 424 - width)
+        objectName: "legendeJauge"
+        x: Math.min(scene.crochetX - 14, scene.width - width - 2)
         y: scene.crochetY - 40
         text: "jauge de force"
         font.pixelSize: 10
-        color: "#424949"
+        color: couleurs.metal
     }
     // Carriage on its rail, pulled by the motor's lead screw.
     Rectangle {
@@ -215,7 +220,7 @@ Item {
         y: 150
         width: 138
         height: 6
-        color: "#515a5a"
+        color: couleurs.metalFonce
     }
     Shape {
         anchors.fill: parent
@@ -251,7 +256,7 @@ Item {
         width: 38
         height: 40
         radius: 4
-        color: "#34495e"
+        color: couleurs.ardoise
         Text {
             anchors.centerIn: parent
             text: "M"
@@ -259,35 +264,24 @@ Item {
             font.bold: true
             color: "white"
         }
+        // Lit while the motor turns.
         Rectangle {
+            objectName: "voyantMoteur"
             x: 27
             y: 4
             width: 7
             height: 7
             radius: 3.5
-            color: "#2ecc71"
-            SequentialAnimation on opacity {
-                objectName: "animationVoyantMoteur"
-                running: scene.playing
-                loops: Animation.Infinite
-                alwaysRunToEnd: true
-                NumberAnimation {
-                    to: 0.3
-                    duration: 600
-                }
-                NumberAnimation {
-                    to: 1
-                    duration: 600
-                }
-            }
+            color: scene.moteurEnMarche ? "#2ecc71" : "#1d5e3a"
         }
     }
     Text {
-        x: 428
-        y: 94
+        objectName: "legendeMoteur"
+        x: moteur.x + (moteur.width - width) / 2
+        y: 158
         text: "moteur"
         font.pixelSize: 10
-        color: "#424949"
+        color: couleurs.metal
     }
     // The lock that holds the leg stretched.
     Rectangle {
@@ -298,7 +292,7 @@ Item {
         width: 26
         height: 14
         radius: 3
-        color: "#c0392b"
+        color: couleurs.muscle
         border.color: "#641e16"
     }
     Text {
@@ -308,7 +302,7 @@ Item {
         text: "patte maintenue étirée"
         font.pixelSize: 11
         font.bold: true
-        color: "#922b21"
+        color: couleurs.muscleFonce
     }
 
     // Ruler under the carriage: one graduation per unit, labelled in millimetres.
@@ -319,11 +313,12 @@ Item {
             model: 11
             Rectangle {
                 required property int index
-                x: index * scene.pixelsParUnite
+                readonly property real pas: 4 // scene.pixelsParUnite
+                x: index * pas
                 y: 0
                 width: 1
                 height: index % 2 === 0 ? 7 : 4
-                color: "#17202a"
+                color: "black"
             }
         }
         Text {
@@ -335,13 +330,13 @@ Item {
         Text {
             x: 10 * scene.pixelsParUnite - 3
             y: 7
-            text: "5 mm"
+            text: "5\u00a0mm"
             font.pixelSize: 9
         }
         Shape {
             ShapePath {
                 strokeColor: "transparent"
-                fillColor: "#c0392b"
+                fillColor: couleurs.muscle
                 startX: scene.allongement
                 startY: 0
                 PathLine {

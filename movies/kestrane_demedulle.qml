@@ -8,9 +8,9 @@ Loader {
     signal fscommand(string command, string args)
 
     property bool playing: false
-    // The stretch in force, in whole units (2 units = 1 mm), as the program reads it.
-    property string etirement: "0"
-    // The tension, as the program writes it ("42,2 N").
+    // The stretch in force, in whole units from 0 to 10 (2 units = 1 mm), read by the program.
+    property int etirement: 0
+    // The tension, as the program writes it ("42,2 N", "42.2 N" under the C locale).
     property string tension: ""
     readonly property string preparation: "demedulle"
 

@@ -116,6 +116,34 @@ TEST_F(EndToEnd, ASessionDrivenByTheControlPanel) {
     EXPECT_GT(teal, 200);
 }
 
+// The control panel is told the true state after every route: the keys Return, Space, Esc
+// and keypad Enter pressed on the real program, and its own commands (fibre, time scale,
+// animal, pause after the stop that an animal change makes). The test panel walks a script
+// in which each step waits for the state the step before must bring, and reports each
+// variable as the program writes it.
+TEST_F(EndToEnd, TheControlPanelIsToldTheTrueStateByEveryRoute) {
+    const XvfbSession::Run run =
+        x.runProgram(QStringLiteral(E2E_MOVIES "/panel_state"), 60000, [&](const QString &line) {
+            static const QRegularExpression key(
+                QStringLiteral("menu_panel2.qml: etape \\d+ : touche (\\S+)"));
+            const QRegularExpressionMatch match = key.match(line);
+            if (match.hasMatch())
+                x.xdotool({"key", match.captured(1)});
+        });
+    const QString output = run.lines.join('\n');
+    ASSERT_TRUE(run.finished) << "the script stalled: a state never came\n" << output.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << output.toStdString();
+    EXPECT_TRUE(has(run.lines, "etape 12 : quitter")) << output.toStdString();
+
+    // The live discharge, fibre II then Ia, at a stretch held at 4 units.
+    const qsizetype fibreIa = indexOf(run.lines, "etape 4 : fibreIa");
+    const qsizetype ii = indexOf(run.lines, "menu_panel2.qml: frequence 13");
+    const qsizetype ia = indexOf(run.lines, "menu_panel2.qml: frequence 5");
+    EXPECT_GE(ii, 0) << output.toStdString();
+    EXPECT_LT(ii, fibreIa) << output.toStdString();
+    EXPECT_GT(ia, fibreIa) << output.toStdString();
+}
+
 // Pixels of one colour in a rectangle of a screenshot.
 int countColour(const QImage &image, const QRect &area, QRgb colour) {
     int count = 0;

@@ -4,7 +4,9 @@
 #include "tests/movies/movie_fixture.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -65,7 +67,7 @@ TEST_P(Apparatus, StartsAtRestWithIntegerText) {
     ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
     EXPECT_EQ(movie.variable("etirement"), "0");
     EXPECT_EQ(movie.variable("tension"), "");
-    EXPECT_EQ(find("affichageEtirement")->property("text").toString(), "0 mm");
+    EXPECT_EQ(find("affichageEtirement")->property("text").toString(), "0\u00a0mm");
 }
 
 TEST_P(Apparatus, DraggingTheSliderSetsWholeUnits) {
@@ -84,11 +86,12 @@ TEST_P(Apparatus, DraggingTheSliderSetsWholeUnits) {
         previous = text.toInt();
     }
     EXPECT_EQ(movie.variable("etirement"), "10");
-    EXPECT_EQ(find("affichageEtirement")->property("text").toString(), "5 mm");
+    EXPECT_EQ(find("affichageEtirement")->property("text").toString(), "5\u00a0mm");
     QTest::mouseMove(&movie.window(), handleCentre(slider, 3).toPoint());
     QTest::mouseRelease(&movie.window(), Qt::LeftButton, {}, handleCentre(slider, 3).toPoint());
     EXPECT_EQ(movie.variable("etirement"), "3");
-    EXPECT_EQ(find("affichageEtirement")->property("text").toString(), "1,5 mm");
+    EXPECT_EQ(find("affichageEtirement")->property("text").toString(),
+              "1" + QLocale().decimalPoint() + "5\u00a0mm");
     EXPECT_TRUE(movie.takeCommands().isEmpty()) << "stretching sends no command";
     EXPECT_TRUE(movie.problems().isEmpty()) << movie.problems().join('\n').toStdString();
 }
@@ -193,11 +196,11 @@ TEST_P(Apparatus, ShowsTheTensionThatTheProgramWrites) {
         double angle; // 0 N at 150 degrees, 80 N at 390
     };
     const Case cases[] = {
-        {"42,2 N", "42,2 N", 150 + 240 * 42.2 / 80},
-        {"8 N", "8 N", 150 + 240 * 8.0 / 80},
-        {"10.6 N", "10.6 N", 150 + 240 * 10.6 / 80},
-        {"250 N", "250 N", 390}, // beyond the dial: the needle stops at its end
-        {"-3 N", "-3 N", 150},
+        {"42,2 N", "42,2\u00a0N", 150 + 240 * 42.2 / 80},
+        {"8 N", "8\u00a0N", 150 + 240 * 8.0 / 80},
+        {"10.6 N", "10.6\u00a0N", 150 + 240 * 10.6 / 80},
+        {"250 N", "250\u00a0N", 390}, // beyond the dial: the needle stops at its end
+        {"-3 N", "-3\u00a0N", 150},
         {"", "—", 150}, // nothing written yet
         {"abc", "—", 150},
     };
@@ -212,18 +215,62 @@ TEST_P(Apparatus, ShowsTheTensionThatTheProgramWrites) {
     EXPECT_TRUE(movie.problems().isEmpty()) << movie.problems().join('\n').toStdString();
 }
 
-TEST_P(Apparatus, BreathesOnlyWhilePlaying) {
+// Nothing moves by itself: once loaded and playing, the movie draws no frame while the
+// stretch stands still, even with the program writing the same tension at every tick. A
+// ramp draws (the counter sees frames), lights the motor, and the drawing rests again at
+// its end.
+TEST_P(Apparatus, RestsWhenNothingMoves) {
+    PlayedMovie playing(GetParam(), true);
+    ASSERT_TRUE(playing.loaded()) << playing.problems().join('\n').toStdString();
+    int frames = 0;
+    QObject::connect(&playing.window(), &QQuickWindow::afterRendering, &playing.window(),
+                     [&] { ++frames; });
+    QQuickItem *light = playing.item("voyantMoteur");
+    ASSERT_NE(light, nullptr);
+    const QColor lightAtRest = light->property("color").value<QColor>();
+    // Settled: the first frames are drawn, the tension shown.
+    playing.setVariable("tension", QStringLiteral("8 N"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 0; }));
+    QTest::qWait(300);
+
+    frames = 0;
+    for (int tick = 0; tick < 10; ++tick) {
+        playing.setVariable("tension", QStringLiteral("8 N"));
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(frames, 0) << "frames drawn in one second at rest";
+
+    playing.click(playing.item("boutonEtirerLentement"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return light->property("color").value<QColor>() != lightAtRest; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return playing.variable("etirement") == "8"; }, 8000));
+    EXPECT_GT(frames, 5);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return light->property("color").value<QColor>() == lightAtRest; }, 2000));
+    QTest::qWait(300);
+    frames = 0;
+    QTest::qWait(1000);
+    EXPECT_EQ(frames, 0) << "frames drawn in one second after the ramp";
+}
+
+// "jauge de force" follows the gauge and "moteur" stays by the motor: at no stretch do the
+// two run into each other, and both stay in the drawing.
+TEST_P(Apparatus, TheLabelsOfTheGaugeAndTheMotorNeverMeet) {
     ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
-    QObject *motorLight = movie.root()->findChild<QObject *>("animationVoyantMoteur");
-    ASSERT_NE(motorLight, nullptr);
-    EXPECT_FALSE(motorLight->property("running").toBool());
-    movie.setVariable("playing", "true");
-    EXPECT_TRUE(motorLight->property("running").toBool());
-    QObject *breathing = movie.root()->findChild<QObject *>("animationRespiration");
-    ASSERT_NE(breathing, nullptr);
-    EXPECT_EQ(breathing->property("running").toBool(), movie.item("muscle") != nullptr);
-    movie.setVariable("playing", "false");
-    EXPECT_FALSE(breathing->property("running").toBool());
+    QQuickItem *scene = find("scene");
+    QQuickItem *gauge = find("legendeJauge");
+    QQuickItem *motor = find("legendeMoteur");
+    ASSERT_TRUE(scene && gauge && motor);
+    auto place = [&](QQuickItem *label) {
+        return label->mapRectToItem(scene, QRectF(0, 0, label->width(), label->height()));
+    };
+    for (int stretch = 0; stretch <= 10; ++stretch) {
+        SCOPED_TRACE(stretch);
+        scene->setProperty("etirement", stretch);
+        EXPECT_FALSE(place(gauge).adjusted(-2, -2, 2, 2).intersects(place(motor)));
+        for (QQuickItem *label : {gauge, motor})
+            EXPECT_TRUE(QRectF(0, 0, scene->width(), scene->height()).contains(place(label)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, Apparatus,
@@ -232,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Movies, Apparatus,
                          preparationName);
 
 // The leg: held, then let go; each press sends its command, again when repeated, so that
-// the program can be told again after a reset cleared its flag.
+// the program can be told again after a reset cleared its flag. There is nothing to hold
+// at 0 mm: the button waits for a stretch, and a leg brought back to 0 mm is let go.
 class AnimalApparatus : public testing::TestWithParam<const char *> {};
 
 TEST_P(AnimalApparatus, HoldsAndReleasesTheLeg) {
@@ -243,6 +291,13 @@ TEST_P(AnimalApparatus, HoldsAndReleasesTheLeg) {
     QQuickItem *lock = movie.item("verrou");
     ASSERT_TRUE(hold && release && lock);
     EXPECT_FALSE(lock->isVisible());
+    EXPECT_FALSE(hold->isEnabled()) << "nothing to hold at 0 mm";
+    movie.click(hold);
+    EXPECT_TRUE(movie.takeCommands().isEmpty());
+
+    movie.click(movie.item("boutonEtirerVite"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return movie.variable("etirement") == "8"; }, 5000));
+    EXPECT_TRUE(hold->isEnabled());
 
     const struct {
         QQuickItem *button;
@@ -262,6 +317,15 @@ TEST_P(AnimalApparatus, HoldsAndReleasesTheLeg) {
         EXPECT_EQ(lock->isVisible(), step.held);
         EXPECT_EQ(hold->property("highlighted").toBool(), step.held);
     }
+
+    // Held, then brought back to 0 mm: the leg is let go once, at 0 mm.
+    movie.click(movie.item("boutonRamenerLentement"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return movie.variable("etirement") == "0"; }, 8000));
+    const QList<Command> commands = movie.takeCommands();
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0].command, "pattelachee");
+    EXPECT_FALSE(lock->isVisible());
+    EXPECT_FALSE(hold->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, AnimalApparatus,

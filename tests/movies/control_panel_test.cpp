@@ -1,7 +1,13 @@
-// The control panel: each button's command, and what the panel shows in force.
+// The control panel: each button's command; what the panel shows is what the program writes
+// (never a guess of its own); the first-minute guide; a column of groups that fits or
+// scrolls.
 #include "tests/movies/movie_fixture.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
+#include <QTest>
+#include <QtQml/qqml.h>
 #include <gtest/gtest.h>
 
 namespace movies_test {
@@ -17,6 +23,7 @@ protected:
         return found;
     }
     QString shown(const char *name) { return find(name)->property("text").toString(); }
+    bool marked(const char *name) { return find(name)->property("highlighted").toBool(); }
     // Presses a button; returns the one command it sent ("" when it sent none or several).
     QString press(const QString &button) {
         QQuickItem *item = find(button);
@@ -25,6 +32,15 @@ protected:
         movie.click(item);
         const QList<Command> commands = movie.takeCommands();
         return commands.size() == 1 && commands[0].args.isEmpty() ? commands[0].command : QString();
+    }
+    // Writes the variables as the program does, as texts.
+    void tell(const char *recording, const char *animal, const char *fibre, const char *scale,
+              const char *frequency) {
+        movie.setVariable("enregistrement", QString::fromLatin1(recording));
+        movie.setVariable("animal", QString::fromLatin1(animal));
+        movie.setVariable("fibre", QString::fromLatin1(fibre));
+        movie.setVariable("echelle", QString::fromLatin1(scale));
+        movie.setVariable("frequence", QString::fromLatin1(frequency));
     }
 };
 
@@ -46,11 +62,13 @@ TEST_F(ControlPanel, EachButtonSendsItsCommand) {
         {"boutonArreter", "stoprecord"},
         {"boutonPresentation", "presenter_dispositif"},
         {"boutonAide", "aide"},
-        {"boutonFuseau", "plus_fuseau"},
+        {"boutonArcReflexe", "plus_fuseau"},
         {"boutonQuitter", "quitter"},
     };
     for (const auto &[button, command] : table)
         EXPECT_EQ(press(button), command) << button.toStdString();
+    // The button of "plus_fuseau" is named for what it opens: the reflex arc.
+    EXPECT_EQ(shown("boutonArcReflexe"), QString::fromUtf8("Schéma de l’arc réflexe"));
 }
 
 TEST_F(ControlPanel, StartsInTheProgramsStartingState) {
@@ -59,73 +77,127 @@ TEST_F(ControlPanel, StartsInTheProgramsStartingState) {
     EXPECT_EQ(shown("etatFibre"), "fibre II");
     EXPECT_EQ(shown("etatEchelle"), "normale");
     EXPECT_EQ(shown("etatEnregistrement"), "arrêté");
-    EXPECT_TRUE(find("boutonChatDecerebre")->property("highlighted").toBool());
-    EXPECT_TRUE(find("boutonFibreII")->property("highlighted").toBool());
-    EXPECT_TRUE(find("boutonEchelle2")->property("highlighted").toBool());
+    EXPECT_EQ(shown("etatFrequence"), "—"); // nothing written yet
+    EXPECT_TRUE(marked("boutonChatDecerebre"));
+    EXPECT_TRUE(marked("boutonFibreII"));
+    EXPECT_TRUE(marked("boutonEchelle2"));
 }
 
-// Each row: the button pressed, then what the panel shows. The recording follows the
-// program's rules: start and pause do nothing without an animal, pause from stopped starts,
-// an animal choice stops.
-TEST_F(ControlPanel, ShowsTheChoicesInForce) {
+// The panel shows the program's word, and pressing a button changes nothing by itself: a
+// start refused for want of an animal, or a recording started with Entrée, shows as it is.
+TEST_F(ControlPanel, ShowsWhatTheProgramWritesAndNothingElse) {
     ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
-    struct Step {
-        const char *button;
-        const char *animal;
-        const char *fibre;
-        const char *scale;
-        const char *recording;
+    struct Told {
+        const char *recording, *animal, *fibre, *scale, *frequency;
+        const char *shownRecording, *shownAnimal, *shownFibre, *shownScale, *shownFrequency;
+        const char *animalButton, *fibreButton, *scaleButton;
     };
-    const Step steps[] = {
-        {"boutonFibreIa", "chat décérébré", "fibre Ia", "normale", "arrêté"},
-        {"boutonEchelle4", "chat décérébré", "fibre Ia", "très large", "arrêté"},
-        {"boutonDemarrer", "chat décérébré", "fibre Ia", "très large", "en cours"},
-        {"boutonPause", "chat décérébré", "fibre Ia", "très large", "en pause"},
-        {"boutonPause", "chat décérébré", "fibre Ia", "très large", "en cours"},
-        {"boutonFibreMotrice", "chat décérébré", "fibre motrice", "très large", "en cours"},
-        {"boutonEchelle1", "chat décérébré", "fibre motrice", "étroite", "en cours"},
-        {"boutonChatDemedulle", "chat démédullé (spinal)", "fibre motrice", "étroite", "arrêté"},
-        {"boutonPause", "chat démédullé (spinal)", "fibre motrice", "étroite", "en cours"},
-        {"boutonArreter", "chat démédullé (spinal)", "fibre motrice", "étroite", "arrêté"},
-        {"boutonRetirerChat", "aucun animal", "fibre motrice", "étroite", "arrêté"},
-        {"boutonDemarrer", "aucun animal", "fibre motrice", "étroite", "arrêté"},
-        {"boutonPause", "aucun animal", "fibre motrice", "étroite", "arrêté"},
-        {"boutonEchelle3", "aucun animal", "fibre motrice", "large", "arrêté"},
-        {"boutonChatDecerebre", "chat décérébré", "fibre motrice", "large", "arrêté"},
-        {"boutonDemarrer", "chat décérébré", "fibre motrice", "large", "en cours"},
-        {"boutonDemarrer", "chat décérébré", "fibre motrice", "large", "en cours"},
-        {"boutonChatDecerebre", "chat décérébré", "fibre motrice", "large", "arrêté"},
-        {"boutonFibreII", "chat décérébré", "fibre II", "large", "arrêté"},
-        {"boutonEchelle2", "chat décérébré", "fibre II", "normale", "arrêté"},
+    const Told rows[] = {
+        {"en_cours", "decerebre", "Ia", "1", "26", "en cours", "chat décérébré", "fibre Ia",
+         "étroite", "26\u00a0imp/s", "boutonChatDecerebre", "boutonFibreIa", "boutonEchelle1"},
+        {"en_pause", "demedulle", "M", "3", "0", "en pause",
+         "chat spinal (moelle épinière sectionnée)", "fibre motrice", "large", "0\u00a0imp/s",
+         "boutonChatDemedulle", "boutonFibreMotrice", "boutonEchelle3"},
+        {"arrete", "aucun", "II", "4", "13", "arrêté", "aucun animal", "fibre II", "très large",
+         "—", "boutonRetirerChat", "boutonFibreII", "boutonEchelle4"},
+        {"arrete", "decerebre", "II", "2", "abc", "arrêté", "chat décérébré", "fibre II", "normale",
+         "—", "boutonChatDecerebre", "boutonFibreII", "boutonEchelle2"},
     };
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.button);
-        EXPECT_FALSE(press(QString::fromLatin1(step.button)).isEmpty());
-        EXPECT_EQ(shown("etatAnimal"), QString::fromUtf8(step.animal));
-        EXPECT_EQ(shown("etatFibre"), QString::fromUtf8(step.fibre));
-        EXPECT_EQ(shown("etatEchelle"), QString::fromUtf8(step.scale));
-        EXPECT_EQ(shown("etatEnregistrement"), QString::fromUtf8(step.recording));
-    }
-}
-
-// Within each group exactly one button is marked, the one in force.
-TEST_F(ControlPanel, MarksOneButtonPerGroup) {
-    ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
-    const QList<QStringList> groups = {
+    const QStringList groups[] = {
         {"boutonRetirerChat", "boutonChatDecerebre", "boutonChatDemedulle"},
         {"boutonFibreIa", "boutonFibreII", "boutonFibreMotrice"},
         {"boutonEchelle1", "boutonEchelle2", "boutonEchelle3", "boutonEchelle4"},
     };
-    for (const QStringList &group : groups) {
-        for (const QString &pressed : group) {
-            press(pressed);
-            for (const QString &button : group)
-                EXPECT_EQ(find(button)->property("highlighted").toBool(), button == pressed)
-                    << pressed.toStdString() << " then " << button.toStdString();
-        }
+    for (const Told &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.recording << ' ' << row.animal << ' ' << row.fibre
+                                        << ' ' << row.scale << ' ' << row.frequency);
+        tell(row.recording, row.animal, row.fibre, row.scale, row.frequency);
+        EXPECT_EQ(shown("etatEnregistrement"), QString::fromUtf8(row.shownRecording));
+        EXPECT_EQ(shown("etatAnimal"), QString::fromUtf8(row.shownAnimal));
+        EXPECT_EQ(shown("etatFibre"), QString::fromUtf8(row.shownFibre));
+        EXPECT_EQ(shown("etatEchelle"), QString::fromUtf8(row.shownScale));
+        EXPECT_EQ(shown("etatFrequence"), QString::fromUtf8(row.shownFrequency));
+        // Exactly one button marked per group: the one in force.
+        const char *inForce[] = {row.animalButton, row.fibreButton, row.scaleButton};
+        for (int g = 0; g < 3; ++g)
+            for (const QString &button : groups[g])
+                EXPECT_EQ(marked(button.toLatin1().constData()), button == inForce[g])
+                    << button.toStdString();
+
+        // Every button of the panel sends its command and leaves the state alone.
+        for (const char *button : {"boutonDemarrer", "boutonPause", "boutonArreter",
+                                   "boutonRetirerChat", "boutonFibreIa", "boutonEchelle4"})
+            EXPECT_FALSE(press(QString::fromLatin1(button)).isEmpty()) << button;
+        EXPECT_EQ(shown("etatEnregistrement"), QString::fromUtf8(row.shownRecording));
+        EXPECT_EQ(shown("etatAnimal"), QString::fromUtf8(row.shownAnimal));
+        EXPECT_EQ(shown("etatFibre"), QString::fromUtf8(row.shownFibre));
+        EXPECT_EQ(shown("etatEchelle"), QString::fromUtf8(row.shownScale));
     }
-    for (const char *other : {"boutonDemarrer", "boutonPause", "boutonArreter", "boutonAide"})
-        EXPECT_FALSE(find(other)->property("highlighted").toBool()) << other;
+    EXPECT_TRUE(movie.problems().isEmpty()) << movie.problems().join('\n').toStdString();
+}
+
+// The guide goes away at the first recording (not at a pause), and stays away; or at a click
+// on it or on its close button.
+TEST_F(ControlPanel, TheGuideGoesAwayAtTheFirstRecordingOrOnAClick) {
+    ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
+    QQuickItem *guide = find("guide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(PlayedMovie::shown(guide));
+    EXPECT_TRUE(marked("boutonDemarrer")) << "the guide's first step";
+    tell("en_pause", "decerebre", "II", "2", "13");
+    EXPECT_TRUE(PlayedMovie::shown(guide));
+    tell("en_cours", "decerebre", "II", "2", "13");
+    EXPECT_FALSE(PlayedMovie::shown(guide));
+    EXPECT_FALSE(marked("boutonDemarrer"));
+    tell("arrete", "decerebre", "II", "2", "13");
+    EXPECT_FALSE(PlayedMovie::shown(guide));
+
+    for (const char *where : {"boutonFermerGuide", "guide"}) {
+        PlayedMovie other("menu_panel2.qml");
+        QQuickItem *otherGuide = other.item("guide");
+        ASSERT_NE(otherGuide, nullptr);
+        other.click(other.item(QString::fromLatin1(where)));
+        EXPECT_FALSE(PlayedMovie::shown(otherGuide)) << where;
+        EXPECT_TRUE(other.takeCommands().isEmpty()) << where;
+    }
+}
+
+// With the guide closed the whole panel fits the stage; a group added to the column makes
+// it scroll, every button of the panel can still be scrolled to and pressed, and the quit
+// button stays in sight.
+TEST_F(ControlPanel, ItsColumnOfGroupsFitsOrScrolls) {
+    ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
+    auto *stage = qobject_cast<QQuickItem *>(movie.root());
+    QQuickItem *column = find("groupes");
+    QQuickItem *scroller = find("defilement");
+    ASSERT_TRUE(column && scroller);
+    movie.setVariable("guideOuvert", "false");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scroller->property("interactive").toBool(); }))
+        << "everything fits";
+
+    QQmlComponent component(qmlEngine(movie.root()));
+    component.setData("import QtQuick\nimport QtQuick.Layouts\n"
+                      "GroupePanneau { titre: \"Un groupe de plus\"\n"
+                      "  Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 400 } }",
+                      QUrl::fromLocalFile(movieFolder() + QStringLiteral("/GroupeEssai.qml")));
+    QObject *added = component.create(qmlContext(column));
+    ASSERT_NE(added, nullptr) << component.errorString().toStdString();
+    qobject_cast<QQuickItem *>(added)->setParentItem(column);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scroller->property("interactive").toBool(); }));
+
+    for (QQuickItem *control : movie.controls()) {
+        if (!PlayedMovie::shown(control))
+            continue;
+        movie.scrollIntoView(control);
+        const QRectF place =
+            control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        const QRectF view =
+            scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+        const QQuickItem *quit = movie.item("boutonQuitter");
+        EXPECT_TRUE(control == quit || view.contains(place)) << control->objectName().toStdString();
+        EXPECT_TRUE(QRectF(0, 0, stage->width(), stage->height()).contains(place));
+    }
+    delete added;
 }
 
 TEST_F(ControlPanel, ListsTheKeyboardShortcuts) {
@@ -137,6 +209,8 @@ TEST_F(ControlPanel, ListsTheKeyboardShortcuts) {
         texts << child->property("text").toString();
     for (const char *key : {"Entrée", "Échap", "Espace", "F5"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(key))) << key;
+    // F5 has one name everywhere: the help and the presentation say the same.
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("recopier les écrans")));
 }
 
 } // namespace

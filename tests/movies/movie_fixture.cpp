@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <utility>
 
 namespace movies_test {
@@ -178,7 +179,28 @@ QPointF PlayedMovie::sceneCentre(const QQuickItem *item) const {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
+void PlayedMovie::scrollIntoView(QQuickItem *item) {
+    for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+        if (!above->inherits("QQuickFlickable"))
+            continue;
+        // The item's place in the flickable's content, then the content moved so that the
+        // item lies inside the flickable, as a student scrolling to it would.
+        auto *content = above->property("contentItem").value<QQuickItem *>();
+        const QRectF inContent =
+            item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const double height = above->height();
+        const double contentHeight = above->property("contentHeight").toDouble();
+        double y = above->property("contentY").toDouble();
+        if (inContent.top() < y)
+            y = inContent.top();
+        else if (inContent.bottom() > y + height)
+            y = inContent.bottom() - height;
+        above->setProperty("contentY", std::clamp(y, 0.0, std::max(0.0, contentHeight - height)));
+    }
+}
+
 void PlayedMovie::click(QQuickItem *item) {
+    scrollIntoView(item);
     QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, sceneCentre(item).toPoint());
 }
 

@@ -70,8 +70,10 @@ public:
     // Whether the item and all its ancestors are visible.
     static bool shown(const QQuickItem *item);
 
-    // A left click in the middle of the item, through the window.
+    // A left click in the middle of the item, through the window, once the item is scrolled
+    // into view where it lies in a flickable.
     void click(QQuickItem *item);
+    void scrollIntoView(QQuickItem *item);
     QPointF sceneCentre(const QQuickItem *item) const;
 
     // The commands sent since the last call.

@@ -159,6 +159,11 @@ TEST_P(EveryMovie, LeavesTheProgramsKeysAlone) {
         if (!PlayedMovie::shown(control) || !control->isEnabled())
             continue;
         movie.click(control);
+        // What the click leads to, a ramp to its end included (a leg held is let go when
+        // the ramp brings it back to 0 mm).
+        if (ramp) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ramp->property("running").toBool(); }, 8000));
+        }
         movie.takeCommands();
         checkKeys(control->objectName().toStdString());
     }
