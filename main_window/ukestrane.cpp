@@ -1,7 +1,7 @@
 #include "main_window/ukestrane.h"
 
 #include "main_window/layout.h"
-#include "movie_host/qml_movie_control.h"
+#include "movie_host/routing_movie_control.h"
 #include "toolkit/error_box.h"
 #include "toolkit/system.h"
 
@@ -14,7 +14,7 @@
 TFormKestrane *FormKestrane = nullptr;
 
 MovieFactory qmlMovieFactory() {
-    return [](QWidget *panel) { return new movie_host::QmlMovieControl(panel); };
+    return [](QWidget *panel) { return movie_host::createMovieControl(panel); };
 }
 
 namespace {

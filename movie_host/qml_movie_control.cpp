@@ -133,6 +133,11 @@ void QmlMovieControl::takeFocus() {
     }
 }
 
+void QmlMovieControl::clear() {
+    unload();
+    pages_->setCurrentWidget(view_);
+}
+
 QString QmlMovieControl::errorText() const {
     return problemText_;
 }
@@ -198,9 +203,12 @@ void QmlMovieControl::load(const QString &path) {
         showProblem(QStringLiteral("Fichier illisible : %1").arg(path));
         return;
     }
-    ScriptWatchdog::instance().beat();
     QQmlComponent component(engine);
-    component.setData(file.readAll(), QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    {
+        // Compiling runs no script of the movie: a long compilation is not a hang.
+        const ScriptWatchdog::Pause compiling;
+        component.setData(file.readAll(), QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    }
     if (component.isError()) {
         showErrors(path, component.errors());
         return;
@@ -220,7 +228,12 @@ void QmlMovieControl::load(const QString &path) {
     QObject *object = component.beginCreate(context);
     if (!object) {
         delete frame;
-        showErrors(path, component.errors());
+        if (component.errors().isEmpty()) // the engine stops a creation that recurses
+            showProblem(QStringLiteral("Erreur dans le film %1 : il se crée lui-même sans fin "
+                                       "(création récursive arrêtée)")
+                            .arg(path));
+        else
+            showErrors(path, component.errors());
         return;
     }
     auto *root = qobject_cast<QQuickItem *>(object);
@@ -235,6 +248,10 @@ void QmlMovieControl::load(const QString &path) {
         component.completeCreate();
         if (root_ != root)
             return; // replaced by a command it sent on completion
+        // Plays all the same, but what went wrong on completion (a required property left
+        // unset, for one) is said.
+        for (const QQmlError &error : component.errors())
+            printLine(QStringLiteral("Erreur dans le film %1 : %2").arg(path, describe(error)));
     } else {
         // Refused. A window at the root must not reach the screen: its declared visibility
         // is dropped, and it becomes the child of a hidden window, so that even a show()

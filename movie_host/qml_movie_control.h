@@ -35,6 +35,9 @@ public:
     void SetVariable(const QString &name, const QString &value) override;
     void takeFocus() override;
 
+    // Unloads the movie that plays, if any, and shows nothing.
+    void clear();
+
     // The message shown in place of a movie that cannot be played; "" otherwise.
     QString errorText() const;
     // The root item of the movie that plays, or null.

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace movie_host {
@@ -18,14 +21,30 @@ bool isInside(const QString &path, const QString &folder) {
 }
 
 // The modules of Qt's QML folder a movie may import: Qt QML and Qt Quick (without local
-// storage, which writes databases) and the Qt 5 compatibility effects. The others reach
-// the network, the disk or devices by their own means.
+// storage, which writes databases, nor the dialogs, which open files and crash on some
+// systems) and the Qt 5 compatibility effects. The others reach the network, the disk or
+// devices by their own means.
 bool isAllowedModulePath(const QString &relativePath) {
     static const QRegularExpression allowed(
         QStringLiteral(R"(^(QtQml|QtQuick|Qt5Compat)(\.\d+)*(/|$))"));
     static const QRegularExpression localStorage(
-        QStringLiteral(R"(^QtQuick(\.\d+)*/LocalStorage(\.\d+)*(/|$))"));
+        QStringLiteral(R"(^QtQuick(\.\d+)*/(LocalStorage|Dialogs)(\.\d+)*(/|$))"));
     return allowed.match(relativePath).hasMatch() && !localStorage.match(relativePath).hasMatch();
+}
+
+// The addresses the movies asked for, by the refused URL given in their place, for the
+// messages that name them. The latest few are enough: a refusal is reported at once.
+QMutex refusalsMutex;
+QHash<QUrl, QUrl> &refusals() {
+    static QHash<QUrl, QUrl> map;
+    return map;
+}
+
+void rememberRefusal(const QUrl &refused, const QUrl &asked) {
+    QMutexLocker lock(&refusalsMutex);
+    if (refusals().size() >= 256)
+        refusals().clear();
+    refusals().insert(refused, asked);
 }
 
 } // namespace
@@ -97,7 +116,13 @@ QUrl refusedUrl(const QUrl &url, QQmlAbstractUrlInterceptor::DataType type) {
     QUrl refused;
     refused.setScheme(QStringLiteral("qrc"));
     refused.setPath(path);
+    rememberRefusal(refused, url);
     return refused;
+}
+
+QUrl askedUrl(const QUrl &url) {
+    QMutexLocker lock(&refusalsMutex);
+    return refusals().value(url, url);
 }
 
 } // namespace movie_host

@@ -27,6 +27,9 @@ struct UrlPolicy {
 QUrl refusedUrl(const QUrl &url,
                 QQmlAbstractUrlInterceptor::DataType type = QQmlAbstractUrlInterceptor::UrlString);
 
+// The URL the movie asked for, where url is one that refusedUrl() made; url otherwise.
+QUrl askedUrl(const QUrl &url);
+
 // A path with its symbolic links resolved, as far as it exists, and cleaned.
 QString canonicalPath(const QString &path);
 

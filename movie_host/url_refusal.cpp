@@ -1,5 +1,7 @@
 #include "movie_host/url_refusal.h"
 
+#include "movie_host/url_policy.h"
+
 #include <QDesktopServices>
 #include <cstdio>
 
@@ -45,7 +47,9 @@ void UrlRefusal::uninstall() {
     current = nullptr;
 }
 
-void UrlRefusal::refuse(const QUrl &url) {
+void UrlRefusal::refuse(const QUrl &refusedUrl) {
+    // The address the movie asked for, not the one the sandbox put in its place.
+    const QUrl url = askedUrl(refusedUrl);
     std::fputs(QStringLiteral("Ouverture refusée aux films : %1\n")
                    .arg(url.toDisplayString())
                    .toLocal8Bit()

@@ -5,6 +5,7 @@
 #include "xvfb_session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -228,3 +229,33 @@ TEST_F(EndToEnd, AStretchMadeWithTheMouseShowsOnTheThreeScreens) {
 }
 
 } // namespace
+
+// A hostile apparatus from elsewhere, under a real X server: its window never reaches the
+// screen, its endless loops do not hold the program, and the program quits within 2 s of
+// the control panel's "quitter".
+TEST_F(EndToEnd, AHostileApparatusNeitherShowsAWindowNorHoldsTheProgram) {
+    bool windowSought = false, windowFound = false, mainWindowFound = false;
+    QElapsedTimer sinceQuit;
+    qint64 quitToEnd = -1;
+    const XvfbSession::Run run =
+        x.runProgram(QStringLiteral(E2E_MOVIES "/hostile"), 60000, [&](const QString &line) {
+            if (line.contains("fenêtre montrée true") && !windowSought) {
+                windowSought = true;
+                mainWindowFound = x.xdotool({"search", "--name", "Dispositif de Kestrane"});
+                windowFound = x.xdotool({"search", "--name", "Fenêtre du film hostile"});
+            }
+            if (line.contains("menu_panel2.qml: quitter"))
+                sinceQuit.start();
+        });
+    if (sinceQuit.isValid())
+        quitToEnd = sinceQuit.elapsed();
+    const QString output = run.lines.join('\n');
+    ASSERT_TRUE(run.finished) << output.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << output.toStdString();
+    ASSERT_TRUE(windowSought) << output.toStdString();
+    EXPECT_TRUE(mainWindowFound) << "the search finds the program's own window";
+    EXPECT_FALSE(windowFound);
+    ASSERT_GE(quitToEnd, 0) << output.toStdString();
+    EXPECT_LT(quitToEnd, 2000) << output.toStdString();
+    EXPECT_TRUE(has(run.lines, "Script de film interrompu")) << output.toStdString();
+}

@@ -101,6 +101,45 @@ TEST_F(LoadingTest, AQmlErrorNamesItsPlaceAndCause) {
                   .arg(path(QStringLiteral("film/erreur.qml"))));
 }
 
+TEST_F(LoadingTest, ARequiredPropertyLeftUnsetIsReportedAndTheMoviePlays) {
+    StderrCapture capture;
+    loadMovie(QStringLiteral("requise.qml"),
+              "import QtQuick\nItem {\n    width: 10; height: 10\n"
+              "    required property int valeur\n    property string etat: \"joue\"\n}\n");
+    EXPECT_EQ(control_->GetVariable(QStringLiteral("etat")), QStringLiteral("joue"));
+    const QString said = capture.text();
+    EXPECT_TRUE(said.contains(QStringLiteral("Erreur dans le film ")) && said.contains("valeur"))
+        << said.toStdString();
+}
+
+TEST_F(LoadingTest, AMovieThatReloadsItselfWithoutEndSaysSoInFrench) {
+    // Each load sends a command that loads the movie again, inside the load before.
+    QObject::connect(control_.get(), &movie_host::MovieControl::FSCommand, control_.get(),
+                     [this] { load(QStringLiteral("film/encore.qml")); });
+    loadMovie(QStringLiteral("encore.qml"), R"(import QtQuick
+Item {
+    width: 10; height: 10
+    signal fscommand(string command, string args)
+    Component.onCompleted: fscommand("encore", "")
+}
+)");
+    EXPECT_TRUE(control_->errorText().contains(QStringLiteral("création récursive")))
+        << control_->errorText().toStdString();
+    EXPECT_FALSE(control_->errorText().contains(QStringLiteral("erreur inconnue")));
+}
+
+TEST_F(LoadingTest, TheDialogsModuleIsRefused) {
+    // With Debian's qml6-module-qtquick-dialogs installed, FileDialog.open() crashed the
+    // program: the module is out of a movie's reach.
+    loadMovie(QStringLiteral("dialogue.qml"), R"(import QtQuick
+import QtQuick.Dialogs
+Item { width: 10; height: 10; FileDialog { id: d } Component.onCompleted: d.open() }
+)");
+    EXPECT_TRUE(control_->errorText().contains(QStringLiteral("QtQuick.Dialogs")))
+        << control_->errorText().toStdString();
+    EXPECT_EQ(control_->movieRoot(), nullptr);
+}
+
 // Counts the top-level windows of the application that are shown.
 class ShowCounter : public QObject {
 public:

@@ -137,4 +137,21 @@ Item {
     EXPECT_FALSE(server_.hasPendingConnections());
 }
 
+TEST_F(SandboxNetworkTest, ARefusalNamesTheAddressTheMovieAskedFor) {
+    QSignalSpy refused(movie_host::UrlRefusal::instance(), &movie_host::UrlRefusal::refused);
+    StderrCapture capture;
+    loadMovie(QStringLiteral("demande.qml"), R"(import QtQuick
+Item {
+    width: 10; height: 10
+    Component.onCompleted: Qt.openUrlExternally("https://example.com/cours/page?x=1#haut")
+}
+)");
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.first().first().toUrl(),
+              QUrl(QStringLiteral("https://example.com/cours/page?x=1#haut")));
+    EXPECT_TRUE(capture.text().contains(
+        QStringLiteral("Ouverture refusée aux films : https://example.com/cours/page?x=1#haut")))
+        << capture.text().toStdString();
+}
+
 } // namespace

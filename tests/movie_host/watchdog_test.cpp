@@ -53,14 +53,42 @@ Item { width: 10; height: 10; property string etat: "début"
     EXPECT_EQ(control_->GetVariable(QStringLiteral("fait")), QStringLiteral("fait x"));
 }
 
-TEST_F(WatchdogTest, ALongStallOfTheProgramItselfDoesNotBreakTheNextScript) {
+TEST_F(WatchdogTest, ALongStallOfTheProgramItselfIsNoScriptAndBreaksNothing) {
     loadMovie(QStringLiteral("boucle.qml"), loopMovie);
-    // The program's own slow work, no script running: the watchdog fires all the same.
+    // The program's own slow work, no script running: the watchdog's pulse ends nothing,
+    // the thread does not come back at once, and no script is said to be interrupted.
+    StderrCapture capture;
     const int before = ScriptWatchdog::instance().interruptions();
-    std::this_thread::sleep_for(ScriptWatchdog::limit + 4 * ScriptWatchdog::beatInterval);
-    EXPECT_EQ(ScriptWatchdog::instance().interruptions(), before + 1);
+    std::this_thread::sleep_for(ScriptWatchdog::limit + ScriptWatchdog::returnWindow +
+                                4 * ScriptWatchdog::beatInterval);
+    EXPECT_EQ(ScriptWatchdog::instance().interruptions(), before);
+    EXPECT_FALSE(capture.text().contains(QStringLiteral("interrompu")))
+        << capture.text().toStdString();
     control_->SetVariable(QStringLiteral("ordre"), QStringLiteral("après"));
     EXPECT_EQ(control_->GetVariable(QStringLiteral("fait")), QStringLiteral("fait après"));
+}
+
+TEST_F(WatchdogTest, CompilingALargeMovieIsNoScriptTimeAndLeavesItsBindingsWhole) {
+    // A large movie, whose bindings must all hold after the watchdog sat out a stall.
+    QByteArray qml = "import QtQuick\nItem {\n    width: 10; height: 10\n";
+    const int properties = 3000;
+    for (int i = 0; i < properties; ++i)
+        qml +=
+            "    property int p" + QByteArray::number(i) + ": " + QByteArray::number(i) + " + 1\n";
+    qml += "    property int dernier: p" + QByteArray::number(properties - 1) + "\n}\n";
+    StderrCapture capture;
+    const int before = ScriptWatchdog::instance().interruptions();
+    {
+        // Compiled under a pause: even a stall far past the limit is not a script's.
+        const ScriptWatchdog::Pause compiling;
+        std::this_thread::sleep_for(ScriptWatchdog::limit + 4 * ScriptWatchdog::beatInterval);
+    }
+    loadMovie(QStringLiteral("grand.qml"), qml);
+    EXPECT_EQ(control_->errorText(), QString());
+    EXPECT_EQ(control_->GetVariable(QStringLiteral("dernier")), QString::number(properties));
+    EXPECT_EQ(ScriptWatchdog::instance().interruptions(), before);
+    EXPECT_FALSE(capture.text().contains(QStringLiteral("interrompu")))
+        << capture.text().toStdString();
 }
 
 } // namespace
