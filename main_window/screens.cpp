@@ -6,6 +6,7 @@
 #include <array>
 
 void TFormKestrane::EffacerEcran1Click() {
+    KeptRecording.screensCleared();
     const QFontInfo windowFont(font());
     display::clearScreens(Screens, Sweep, ImageOscilloE.size(), ImageOscilloT.size(),
                           ImageOscilloN.size(),
@@ -74,6 +75,7 @@ void TFormKestrane::Reprendrelenregistrement1Click() {
 }
 
 void TFormKestrane::Reset1Click() {
+    KeptRecording.restart(modelTicks_);
     model::resetModel(Model);
     EffacerEcran1Click();
 }

@@ -11,6 +11,7 @@
 #include "display/display.h"
 #include "model/model.h"
 #include "movie_host/movie_control.h"
+#include "recording/recording.h"
 #include "toolkit/client_area.h"
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
@@ -57,6 +58,10 @@ public:
     QString RepertoireCourant;
     model::ModelState Model;   // Etirement … Preparation, Adaptation … PatteEtireePrecedente
     display::SweepState Sweep; // PasTemporel, Enregistrement, PositionBalayage, DernierY
+    // Every plotted tick of the recording, kept (see recording/recording.h).
+    recording::Recording KeptRecording;
+    // Model ticks run since creation (the clock of the kept recording).
+    uint64_t modelTicks() const { return modelTicks_; }
 
     // Handlers, also called directly as plain operations.
     void FormActivate();
@@ -101,6 +106,7 @@ protected:
 
 private:
     void buildMenu();
+    void keepTick(const display::PlottedTick &plotted, int32_t NombreImpulsions);
     void setTimeStep(toolkit::MenuItem *item, int32_t step);
     void chooseAnimal(toolkit::MenuItem *item, const QString &movie, int32_t preparation);
     void chooseFibre(toolkit::MenuItem *item);
@@ -110,6 +116,7 @@ private:
 
     QString decimalSeparator_;
     int activationCount_ = 0;
+    uint64_t modelTicks_ = 0;
 };
 
 extern TFormKestrane *FormKestrane;
