@@ -7,11 +7,13 @@
 
 void TFormKestrane::EffacerEcran1Click() {
     KeptRecording.screensCleared();
+    removeCursors();
+    shownScheme_ = noir1->isChecked() ? display::Scheme::Black : display::Scheme::White;
     const QFontInfo windowFont(font());
     display::clearScreens(Screens, Sweep, ImageOscilloE.size(), ImageOscilloT.size(),
-                          ImageOscilloN.size(),
-                          noir1->isChecked() ? display::Scheme::Black : display::Scheme::White,
-                          electrode(), windowFont.pointSize(), windowFont.pixelSize());
+                          ImageOscilloN.size(), shownScheme_, electrode(), windowFont.pointSize(),
+                          windowFont.pixelSize());
+    rasteriseKeptTrace(); // at the time step of the new sweep
     Tampon1Click();
 }
 
@@ -71,6 +73,8 @@ void TFormKestrane::Reprendrelenregistrement1Click() {
     if (Model.Preparation == 0)
         return;
     Sweep.Enregistrement = !Sweep.Enregistrement;
+    if (Sweep.Enregistrement)
+        removeCursors(); // measures are made on a paused recording
     Tampon1Click();
 }
 
