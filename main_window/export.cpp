@@ -20,8 +20,11 @@ namespace {
 
 QString saveDialog(QWidget *parent, const QString &caption, const QString &proposed,
                    const QString &filter) {
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getSaveFileName(parent, caption, proposed, filter, nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+    // The window gets the focus back, also where no window manager hands it back.
+    parent->activateWindow();
+    return path;
 }
 
 } // namespace

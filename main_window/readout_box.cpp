@@ -36,11 +36,10 @@ ReadoutBox::ReadoutBox(QWidget *parent) : QFrame(parent) {
             label->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                        : Qt::AlignRight | Qt::AlignVCenter);
             label->setTextFormat(Qt::PlainText);
-            if (r == 0 || c == 0) {
-                QFont bold = big;
-                bold.setBold(true);
-                label->setFont(bold);
-            }
+            // Each its own font: a style sheet above stops a child inheriting its parent's.
+            QFont cellFont = big;
+            cellFont.setBold(r == 0 || c == 0);
+            label->setFont(cellFont);
             grid->addWidget(label, r, c);
             cells_.back().push_back(label);
         }

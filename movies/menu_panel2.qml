@@ -36,7 +36,7 @@ Rectangle {
         })
 
     width: 340
-    height: 740
+    height: 810 // 740, and 70 for the "Mesures" group
     color: "#e8edf2"
 
     // Follows the program's answer to each command, then sends it. The state changes first
@@ -400,6 +400,11 @@ Rectangle {
                 text: "En savoir plus sur le fuseau"
                 onClicked: panneau.envoyer("plus_fuseau")
             }
+        }
+
+        GroupeMesures {
+            Layout.fillWidth: true
+            onCommande: nom => panneau.envoyer(nom)
         }
 
         Titre {
