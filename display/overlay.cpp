@@ -17,13 +17,18 @@ constexpr QRgb rgbOnly(QRgb colour) {
 void underTraces(QImage &area, const std::vector<QPoint> &points, const QRect &place,
                  QRgb background, QRgb colour) {
     const QRect inside = place.intersected(area.rect());
+    uchar *bits = area.bits();
+    const qsizetype stride = area.bytesPerLine();
+    const QRgb wanted = rgbOnly(background);
+    const QRgb dim = colour | 0xff000000u;
     for (const QPoint &p : points) {
-        const QPoint at = p + place.topLeft();
-        if (!inside.contains(at))
+        const int x = p.x() + place.left();
+        const int y = p.y() + place.top();
+        if (x < inside.left() || x > inside.right() || y < inside.top() || y > inside.bottom())
             continue;
-        QRgb &pixel = reinterpret_cast<QRgb *>(area.scanLine(at.y()))[at.x()];
-        if (rgbOnly(pixel) == rgbOnly(background))
-            pixel = colour | 0xff000000u;
+        QRgb &pixel = reinterpret_cast<QRgb *>(bits + y * stride)[x];
+        if (rgbOnly(pixel) == wanted)
+            pixel = dim;
     }
 }
 
@@ -32,8 +37,10 @@ void verticalLine(QImage &area, int x, const QRect &place, QRgb colour) {
         return;
     const int top = std::max(place.top(), 0);
     const int bottom = std::min(place.bottom(), area.height() - 1);
+    uchar *bits = area.bits();
+    const qsizetype stride = area.bytesPerLine();
     for (int y = top; y <= bottom; ++y)
-        reinterpret_cast<QRgb *>(area.scanLine(y))[x] = colour | 0xff000000u;
+        reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour | 0xff000000u;
 }
 
 } // namespace
@@ -85,14 +92,9 @@ void Overlay::composeKept(QImage &area, const ScreenPlaces &places, Scheme schem
     if (legend_.isEmpty())
         return;
     // Top right of the nerve screen: above its spikes, clear of its own label.
-    QPainter painter(&area);
-    painter.setClipRect(places.N);
-    painter.setFont(font_);
-    painter.setPen(QColor(dim));
-    const QFontMetrics metrics(font_);
-    const QRect text = places.N.adjusted(4, 6, -6, 0);
-    painter.drawText(QRect(text.topLeft(), QSize(text.width(), metrics.height())),
-                     Qt::AlignRight | Qt::AlignTop, legend_);
+    const QImage &legend = textImage(legend_, font_, dim, std::nullopt);
+    blend(area, legend, QPoint(places.N.right() - 6 - legend.width(), places.N.top() + 6),
+          places.N);
 }
 
 void Overlay::composeCursors(QImage &area, const ScreenPlaces &places, Scheme scheme) const {
@@ -109,30 +111,68 @@ void Overlay::composeCursors(QImage &area, const ScreenPlaces &places, Scheme sc
 
     // The letters, at the top of the nerve screen beside their lines; the active cursor's
     // letter on a filled box.
-    QPainter painter(&area);
-    painter.setClipRect(places.N);
     QFont bold = font_;
     bold.setBold(true);
-    painter.setFont(bold);
-    const QFontMetrics metrics(bold);
-    const int boxHeight = metrics.height() + 2;
-    const int top = places.N.top() + places.N.height() / 4 - boxHeight - 3;
+    const QRgb background = schemeColours(scheme).N.background;
     for (const auto &[column, which] : cursors) {
         if (!*column)
             continue;
         const QRgb colour = which == Cursor::A ? colours.cursorA : colours.cursorB;
         const QString letter = which == Cursor::A ? QStringLiteral("A") : QStringLiteral("B");
-        const QRect box(places.N.left() + **column + 2, top, metrics.horizontalAdvance(letter) + 6,
-                        boxHeight);
-        const SchemeColours screens = schemeColours(scheme);
-        if (which == active_) {
-            painter.fillRect(box, QColor(colour));
-            painter.setPen(QColor(screens.N.background));
-        } else {
-            painter.setPen(QColor(colour));
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        const QImage &box = which == active_ ? textImage(letter, bold, background, colour)
+                                             : textImage(letter, bold, colour, std::nullopt);
+        blend(area, box,
+              QPoint(places.N.left() + **column + 2,
+                     places.N.top() + places.N.height() / 4 - box.height() - 3),
+              places.N);
+    }
+}
+
+const QImage &Overlay::textImage(const QString &text, const QFont &font, QRgb ink,
+                                 std::optional<QRgb> fill) const {
+    for (const TextImage &cached : texts_)
+        if (cached.text == text && cached.font == font && cached.ink == ink && cached.fill == fill)
+            return cached.image;
+    const QFontMetrics metrics(font);
+    const bool box = text.size() == 1;
+    const QSize size = box ? QSize(metrics.horizontalAdvance(text) + 6, metrics.height() + 2)
+                           : QSize(metrics.horizontalAdvance(text) + 1, metrics.height());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    if (fill)
+        painter.fillRect(image.rect(), QColor(*fill));
+    else if (box) {
+        painter.setPen(QColor(ink));
+        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    }
+    painter.setPen(QColor(ink));
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    if (texts_.size() >= 16)
+        texts_.erase(texts_.begin());
+    texts_.push_back({text, font, ink, fill, image});
+    return texts_.back().image;
+}
+
+void Overlay::blend(QImage &area, const QImage &image, QPoint at, const QRect &clip) {
+    const QRect target = QRect(at, image.size()).intersected(clip).intersected(area.rect());
+    uchar *bits = area.bits();
+    const qsizetype stride = area.bytesPerLine();
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        const auto *source = reinterpret_cast<const QRgb *>(image.constScanLine(y - at.y()));
+        for (int x = target.left(); x <= target.right(); ++x) {
+            const QRgb s = source[x - at.x()];
+            const int alpha = qAlpha(s);
+            if (alpha == 0)
+                continue;
+            const QRgb d = line[x];
+            const int keep = 255 - alpha;
+            line[x] = qRgb(qRed(s) + qRed(d) * keep / 255, qGreen(s) + qGreen(d) * keep / 255,
+                           qBlue(s) + qBlue(d) * keep / 255);
         }
-        painter.drawText(box, Qt::AlignCenter, letter);
     }
 }
 

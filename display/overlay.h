@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace display {
 
@@ -54,6 +55,21 @@ public:
 private:
     void composeKept(QImage &area, const ScreenPlaces &places, Scheme scheme) const;
     void composeCursors(QImage &area, const ScreenPlaces &places, Scheme scheme) const;
+    // A text drawn once in `ink` (on `fill`, or framed when a single letter), kept for the
+    // next compositions.
+    const QImage &textImage(const QString &text, const QFont &font, QRgb ink,
+                            std::optional<QRgb> fill) const;
+    // Draws `image` (premultiplied, with alpha) over `area` at `at`, inside `clip`.
+    static void blend(QImage &area, const QImage &image, QPoint at, const QRect &clip);
+
+    struct TextImage {
+        QString text;
+        QFont font;
+        QRgb ink;
+        std::optional<QRgb> fill;
+        QImage image;
+    };
+    mutable std::vector<TextImage> texts_;
 
     TracePixels kept_;
     QString legend_;
