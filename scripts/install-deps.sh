@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
+    qt6-translations-l10n desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
