@@ -37,6 +37,7 @@ void TFormKestrane::FlashMenuFSCommand(const QString &command, const QString & /
             return;
         }
     }
+    measuresCommand(command);
 }
 
 void TFormKestrane::showApparatusPresentation() {

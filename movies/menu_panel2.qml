@@ -459,6 +459,11 @@ Rectangle {
                 }
             }
 
+            GroupeMesures {
+                Layout.fillWidth: true
+                onCommande: nom => panneau.envoyer(nom)
+            }
+
             GroupePanneau {
                 titre: "Raccourcis clavier"
                 GridLayout {

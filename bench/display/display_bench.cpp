@@ -5,9 +5,13 @@
 //   unless QT_QPA_PLATFORM says otherwise), each picture at its screen's rectangle;
 // - one clearing of the screens, with the same copy.
 // Counters: memcpy_us is the memcpy's time, ratio the operation's time over it.
+// - the recorded tick with the measures composed (two cursors, a kept trace), beside the
+//   plain tick;
+// - one hour of the kept recording: its memory and the time of a kept tick.
 #include "display/display.h"
 #include "model/state.h"
 #include "model/step.h"
+#include "recording/recording.h"
 #include "toolkit/client_area.h"
 
 #include <QApplication>
@@ -171,6 +175,107 @@ void BM_RecordedTick(benchmark::State &state) {
     });
 }
 BENCHMARK(BM_RecordedTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The recorded tick as above, measured beside the same tick with the measures composed over
+// the screens at each copy: two cursors and a kept trace (a full sweep of a stretch ramp
+// with a fast discharge). Counters: plain_us and measures_us, the mean of each, and
+// extra_percent, what the measures add.
+void BM_RecordedTickWithMeasures(benchmark::State &state) {
+    Bench plain, measured;
+    for (Bench *b : {&plain, &measured}) {
+        if (const std::string why = b->notOnWindow(); !why.empty()) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+    }
+    // The kept sweep: one tick per column step across the whole screen.
+    display::KeptTrace kept;
+    for (int32_t k = 1; 8 + k * 8 <= measured.places.E.width(); ++k) {
+        recording::Sample s;
+        s.tick = k;
+        s.column = 8 + 8 * k;
+        s.Etirement = (k / 10) % 12;
+        s.Tension = 8.0 + 0.75 * s.Etirement * s.Etirement;
+        s.NombreImpulsions = 5 + 2 * s.Etirement;
+        s.PasTemporel = 8;
+        kept.samples.push_back(s);
+    }
+    kept.legend = QStringLiteral("Trace gardée : chat décérébré, fibre II, échelle normale");
+    display::Overlay overlay;
+    overlay.setKeptTrace(display::tracePixels(kept, 8, measured.places.E.size(),
+                                              measured.places.T.size(), measured.places.N.size()),
+                         kept.legend);
+    overlay.setCursors(200, 640, display::Cursor::B);
+    const display::ScreenPlaces places{measured.places.E, measured.places.T, measured.places.N};
+    measured.window.setComposer(
+        [&](QImage &area) { overlay.compose(area, places, display::Scheme::Black); });
+
+    struct Run {
+        model::ModelState model;
+        std::size_t i = 0;
+    } runs[2];
+    for (Run &r : runs) {
+        r.model.Preparation = 1;
+        model::resetModel(r.model);
+    }
+    const std::vector<std::string> stretches = {"0",  "2",  "4", "6", "8", "10", "10",
+                                                "10", "10", "8", "6", "4", "2",  "0"};
+    auto tick = [&](Bench &b, Run &r) {
+        const auto start = Clock::now();
+        const model::TickResult t = model::step(r.model, stretches[r.i++ % stretches.size()],
+                                                b.sweep.DernierY, model::Electrode::II);
+        display::sweepStep(
+            b.screens, b.sweep, r.model.Etirement, r.model.Tension, t.NombreImpulsions,
+            [&] {
+                b.clear();
+                b.copyToWindow();
+            },
+            [](int32_t count) { benchmark::DoNotOptimize(count); });
+        b.copyToWindow();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double plainSeconds = 0.0, measuresSeconds = 0.0;
+    for (auto _ : state) {
+        const double p = tick(plain, runs[0]);
+        const double m = tick(measured, runs[1]);
+        plainSeconds += p;
+        measuresSeconds += m;
+        state.SetIterationTime(m);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["plain_us"] = plainSeconds / n * 1e6;
+    state.counters["measures_us"] = measuresSeconds / n * 1e6;
+    state.counters["extra_percent"] = (measuresSeconds / plainSeconds - 1.0) * 100.0;
+}
+BENCHMARK(BM_RecordedTickWithMeasures)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One hour of recorded ticks kept (36,000): the time of one kept tick, and the memory the
+// hour takes (bytes).
+void BM_KeptRecordingOneHour(benchmark::State &state) {
+    std::vector<int32_t> spikes{17, 20, 23};
+    for (auto _ : state) {
+        recording::Recording kept;
+        kept.restart(0);
+        for (uint64_t c = 1; c <= recording::Recording::Capacity; ++c) {
+            recording::TickInput t;
+            t.clock = c;
+            t.column = int32_t(8 + 8 * (c % 150));
+            t.drawn = true;
+            t.Etirement = int32_t(c % 12);
+            t.Tension = 8.0 + double(c % 40);
+            t.NombreImpulsions = 21;
+            t.spikeColumns = spikes;
+            kept.add(t);
+        }
+        benchmark::DoNotOptimize(kept.size());
+    }
+    state.counters["bytes"] = double(recording::Recording::MaxBytes);
+    state.counters["ticks"] = double(recording::Recording::Capacity);
+    state.counters["ns_per_tick"] =
+        benchmark::Counter(double(recording::Recording::Capacity) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeptRecordingOneHour)->Unit(benchmark::kMillisecond);
 
 void BM_Clearing(benchmark::State &state) {
     Bench b;

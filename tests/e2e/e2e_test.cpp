@@ -1,14 +1,21 @@
 // The real program under a real X server, in a folder of small test movies: what the
 // movies print (their console goes to standard error, prefixed with their file names)
 // shows what the program did with them.
+#include "display/overlay.h"
 #include "main_window/layout.h"
+#include "main_window/readout_box.h"
+#include "recording/readout.h"
+#include "recording/readout_text.h"
 #include "xvfb_session.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -259,3 +266,182 @@ TEST_F(EndToEnd, AHostileApparatusNeitherShowsAWindowNorHoldsTheProgram) {
     EXPECT_LT(quitToEnd, 2000) << output.toStdString();
     EXPECT_TRUE(has(run.lines, "Script de film interrompu")) << output.toStdString();
 }
+namespace {
+
+// Rows of an exported table (the byte-order mark and the header row left out), each split
+// at ";".
+QList<QStringList> tableRows(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    QList<QStringList> rows;
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        rows << lines[i].split(';');
+    return rows;
+}
+
+// Pixels whose colours differ (alpha left out); -1 for images of different sizes.
+int differingPixels(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
+    return differing;
+}
+
+// The last sweep of an exported table: the rows after the last fall of the column.
+std::vector<recording::Sample> lastSweep(const QList<QStringList> &rows) {
+    std::vector<recording::Sample> sweep;
+    for (const QStringList &row : rows) {
+        if (row.size() < 10)
+            return {};
+        recording::Sample s;
+        s.tick = qRound(row[0].toDouble() * 10);
+        s.column = row[1].toInt();
+        s.Etirement = qRound(row[2].toDouble() * 2);
+        s.Tension = row[3].toDouble();
+        s.impulses = row[4].toInt();
+        s.NombreImpulsions = row[5].toInt();
+        s.PasTemporel = static_cast<int8_t>(row[8].toInt());
+        if (!sweep.empty() && s.column <= sweep.back().column)
+            sweep.clear();
+        sweep.push_back(s);
+    }
+    return sweep;
+}
+
+// The measures through the real program: record a stretch, pause, place A with a click on
+// the stretch screen and B with Shift+click on the nerve screen, export the table (Ctrl+E)
+// and the image (Ctrl+S) through the save dialog. The screenshot shows both cursors across
+// the three screens and the read-out box beside them, whose values are those of the
+// exported table at the cursors' columns; the exported image's screens are the screenshot's.
+TEST_F(EndToEnd, MeasuresOnAPausedRecordingAndTheirExports) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+
+    const QString shot = out.filePath(QStringLiteral("mesure.png"));
+    const QString csv = out.filePath(QStringLiteral("mesures.csv"));
+    const QString png = out.filePath(QStringLiteral("ecrans.png"));
+    bool shotTaken = false;
+    int menuBar = 0;
+    ukestrane::MainLayout layout;
+    constexpr int ColumnA = 8 + 8 * 1, ColumnB = 8 + 8 * 26; // before and after the ramp
+    auto act = [&] {
+        if (!x.waitForPixel(QPoint(5, 40), qRgb(0, 0, 0), 30000))
+            return;
+        QThread::msleep(1500);
+        x.xdotool({"key", "Return"});
+        QThread::msleep(300);
+        QImage first;
+        const QString probe = out.filePath(QStringLiteral("debut.png"));
+        if (!x.screenshot(probe) || !first.load(probe))
+            return;
+        while (menuBar < first.height() && (first.pixel(5, menuBar) & 0xffffff) != 0)
+            ++menuBar;
+        --menuBar;
+        layout = ukestrane::computeLayout(first.width(), first.height() - menuBar, first.width());
+        const QRect inside = layout.Panel1.translated(0, menuBar).adjusted(1, 1, -1, -1);
+        const double scale = std::min(inside.width() / 680.0, inside.height() / 370.0);
+        const QPointF origin(inside.x() + (inside.width() - 680 * scale) / 2,
+                             inside.y() + (inside.height() - 370 * scale) / 2);
+        const QPoint fastRamp = (origin + QPointF(339, 313) * scale).toPoint();
+        x.xdotool({"mousemove", QString::number(fastRamp.x()), QString::number(fastRamp.y()),
+                   "click", "1"});
+        // The sweep has passed B's column once the stretch trace shows beyond it.
+        const QRect e = layout.ImageOscilloE.translated(0, menuBar);
+        const QRect n = layout.ImageOscilloN.translated(0, menuBar);
+        const QRect beyondB(e.left() + ColumnB + 4, e.top() + 22, 1, e.height() * 3 / 4 - 24);
+        const QString progress = out.filePath(QStringLiteral("balayage.png"));
+        for (int wait = 0; wait < 100; ++wait) {
+            QImage now;
+            if (x.screenshot(progress) && now.load(progress) &&
+                countColour(now.convertToFormat(QImage::Format_RGB32), beyondB, 0xff0000) > 0)
+                break;
+            QThread::msleep(200);
+        }
+        x.xdotool({"key", "space"});
+        x.xdotool({"mousemove", QString::number(e.left() + ColumnA),
+                   QString::number(e.center().y()), "click", "1"});
+        x.xdotool({"mousemove", QString::number(n.left() + ColumnB),
+                   QString::number(n.center().y()), "keydown", "shift", "click", "1", "keyup",
+                   "shift"});
+        const display::OverlayColours colours = display::overlayColours(display::Scheme::Black);
+        if (!x.waitForPixel(QPoint(e.left() + ColumnB, e.bottom()), colours.cursorB, 20000))
+            return;
+        shotTaken = x.screenshot(shot);
+        for (const auto &[keys, path, title] : {std::tuple{"ctrl+e", csv, "Exporter l"},
+                                                std::tuple{"ctrl+s", png, "Enregistrer l"}}) {
+            x.xdotool({"key", keys});
+            // The dialog opens with the proposed name selected.
+            x.xdotool({"search", "--sync", "--onlyvisible", "--name", title});
+            QThread::msleep(300);
+            x.xdotool({"key", "ctrl+a"});
+            x.xdotool({"type", "--delay", "20", path});
+            x.xdotool({"key", "Return"});
+            for (int wait = 0; wait < 50 && !QFile::exists(path); ++wait)
+                QThread::msleep(200);
+        }
+        x.xdotool({"key", "Escape"});
+    };
+    std::atomic<bool> finished = false;
+    std::unique_ptr<QThread> user(QThread::create([&] {
+        act();
+        finished = true;
+    }));
+    user->start();
+    const XvfbSession::Run run = x.runProgram(QStringLiteral(KESTRANE_SOURCE_DIR "/movies"), 90000,
+                                              {}, [&] { return finished.load(); });
+    user->wait();
+    ASSERT_TRUE(shotTaken) << run.lines.join('\n').toStdString();
+    const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    const QRect e = layout.ImageOscilloE.translated(0, menuBar);
+    const QRect t = layout.ImageOscilloT.translated(0, menuBar);
+    const QRect n = layout.ImageOscilloN.translated(0, menuBar);
+
+    // Both cursors across the three screens, in their colours.
+    const display::OverlayColours colours = display::overlayColours(display::Scheme::Black);
+    for (const QRect &place : {e, t, n}) {
+        EXPECT_EQ(countColour(screen, QRect(place.left() + ColumnA, place.top(), 1, place.height()),
+                              colours.cursorA),
+                  place.height());
+        EXPECT_EQ(countColour(screen, QRect(place.left() + ColumnB, place.top(), 1, place.height()),
+                              colours.cursorB),
+                  place.height());
+    }
+
+    // The table: the sweep on the screens reaches both columns.
+    const std::vector<recording::Sample> sweep = lastSweep(tableRows(csv));
+    ASSERT_FALSE(sweep.empty()) << "no table at " << csv.toStdString();
+    const recording::Readout readout = recording::readCursors(sweep, ColumnA, ColumnB);
+    ASSERT_TRUE(readout.between);
+    EXPECT_GT(readout.b->sample->stretchMm(), readout.a->sample->stretchMm());
+
+    // The read-out box on the screenshot shows what the table reads at those columns: the
+    // box drawn here from the table matches it.
+    ReadoutBox box;
+    box.showReadout(
+        recording::readoutTable(readout, QLocale::system().decimalPoint().toStdString()),
+        display::Scheme::Black);
+    box.placeIn(layout.Panel1.translated(0, menuBar));
+    const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen = screen.copy(box.geometry());
+    ASSERT_EQ(onScreen.size(), drawn.size());
+    EXPECT_LT(differingPixels(drawn, onScreen), drawn.width() * drawn.height() / 50);
+
+    // The exported image: the screens as the screenshot shows them, a caption under them.
+    QImage image(png);
+    ASSERT_FALSE(image.isNull()) << "no image at " << png.toStdString();
+    image = image.convertToFormat(QImage::Format_RGB32);
+    const QRect screens = n.united(t).united(e);
+    EXPECT_EQ(
+        differingPixels(image.copy(QRect(QPoint(0, 0), screens.size())), screen.copy(screens)), 0);
+    EXPECT_GT(image.height(), screens.height() + 10);
+}
+
+} // namespace

@@ -64,6 +64,10 @@ TEST_F(ControlPanel, EachButtonSendsItsCommand) {
         {"boutonAide", "aide"},
         {"boutonArcReflexe", "plus_fuseau"},
         {"boutonQuitter", "quitter"},
+        {"boutonGarderTrace", "garder_trace"},
+        {"boutonEffacerTrace", "effacer_trace"},
+        {"boutonImage", "enregistrer_image"},
+        {"boutonTableau", "exporter_csv"},
     };
     for (const auto &[button, command] : table)
         EXPECT_EQ(press(button), command) << button.toStdString();

@@ -37,6 +37,9 @@ const QStringList panelCommands = {"fibreIa",
                                    "retirer_chat",
                                    "utiliser_chat_decerebre",
                                    "utiliser_chat_demedulle"};
+// The "Mesures" group's commands.
+const QStringList measuresCommands = {"garder_trace", "effacer_trace", "enregistrer_image",
+                                      "exporter_csv"};
 const QStringList legCommands = {"pattetiree", "pattelachee"};
 const QStringList schemaCommands = {"fermer_xp", "showschema", "showphoto"};
 
@@ -46,7 +49,8 @@ void PrintTo(const MovieCase &movie, std::ostream *out) {
 
 std::vector<MovieCase> movieCases() {
     return {
-        {"menu_panel2.qml", true, panelCommands, panelCommands},
+        {"menu_panel2.qml", true, panelCommands + measuresCommands,
+         panelCommands + measuresCommands},
         {"kestrane_decerebre.qml", true, legCommands, legCommands},
         {"kestrane_demedulle.qml", true, legCommands, legCommands},
         {"kestrane_vide.qml", true, legCommands, {}},
@@ -120,8 +124,9 @@ TEST_P(EveryMovie, PressingEveryControlSendsOnlyItsWindowsCommands) {
     EXPECT_TRUE(movie.problems().isEmpty()) << movie.problems().join('\n').toStdString();
 }
 
-// Return, Enter, Esc, Space, F5, Ctrl+Shift+S and Ctrl+Shift+F belong to the program's
-// windows: no movie takes them, whichever of its controls was clicked last.
+// Return, Enter, Esc, Space, F5, Ctrl+Shift+S, Ctrl+Shift+F, Ctrl+S, Ctrl+E, Ctrl+G and
+// Ctrl+Shift+G belong to the program's windows: no movie takes them, whichever of its
+// controls was clicked last.
 TEST_P(EveryMovie, LeavesTheProgramsKeysAlone) {
     PlayedMovie movie(GetParam().file, GetParam().playing);
     ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
@@ -133,6 +138,10 @@ TEST_P(EveryMovie, LeavesTheProgramsKeysAlone) {
         {Qt::Key_F5, Qt::NoModifier},
         {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier},
         {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_S, Qt::ControlModifier},
+        {Qt::Key_E, Qt::ControlModifier},
+        {Qt::Key_G, Qt::ControlModifier},
+        {Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier},
     };
     // A ramp started by a click runs for a few seconds: the stretch is compared once it ends.
     QObject *ramp = movie.root()->findChild<QObject *>("horlogeRampe");
