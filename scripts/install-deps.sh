@@ -10,6 +10,7 @@ packages=(
     qml6-module-qtquick-shapes qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
     libgtest-dev libbenchmark-dev
+    qt6-multimedia-dev poppler-utils
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
 )
