@@ -37,6 +37,7 @@ void TFormKestrane::FlashMenuFSCommand(const QString &command, const QString & /
             return;
         }
     }
+    travauxPratiquesCommand(command);
 }
 
 void TFormKestrane::showApparatusPresentation() {

@@ -1,5 +1,6 @@
 // The 100 ms tick: the model step, then, while a recording runs, the sweep step.
 #include "main_window/ukestrane.h"
+#include "sound/speaker.h"
 
 void TFormKestrane::Timer1Timer() {
     if (Model.Preparation == 0)
@@ -16,11 +17,14 @@ void TFormKestrane::Timer1Timer() {
 
     if (!Sweep.Enregistrement)
         return;
+    const int32_t DernierYBefore = Sweep.DernierY;
     display::sweepStep(
         Screens, Sweep, Model.Etirement, Model.Tension, tick.NombreImpulsions,
         [this] { EffacerEcran1Click(); },
         [this](int32_t count) { N001->setCaption(QString::number(count)); });
     Tampon1Click();
+    HautParleur->tick(sound::drawnSpikes(DernierYBefore, Sweep, tick.NombreImpulsions));
+    recordForExercises(tick.NombreImpulsions, DernierYBefore <= 0);
 }
 
 void TFormKestrane::FlashXPFSCommand(const QString &command, const QString & /*args*/) {

@@ -66,6 +66,7 @@ TFormKestrane::TFormKestrane(TFormKestrane *&reference, MovieFactory movies) {
             });
 
     buildMenu();
+    buildTravauxPratiques();
 
     decimalSeparator_ = QLocale::system().decimalPoint();
 
@@ -108,6 +109,7 @@ void TFormKestrane::FormActivate() {
     FlashXP->takeFocus();
 
     Model.Preparation = 1;
+    showSpeakerState();
 }
 
 void TFormKestrane::FormClose() {

@@ -9,6 +9,7 @@
 // commands.cpp (the movies' commands, the animal and fibre choices, the auxiliary windows).
 
 #include "display/display.h"
+#include "exercises/recording.h"
 #include "model/model.h"
 #include "movie_host/movie_control.h"
 #include "toolkit/client_area.h"
@@ -20,6 +21,10 @@
 
 class QFrame;
 class QTimer;
+class TFormTravauxPratiques;
+namespace sound {
+class Speaker;
+}
 
 // Creates the movie control of a panel; tests substitute their own.
 using MovieFactory = std::function<movie_host::MovieControl *(QWidget *panel)>;
@@ -89,6 +94,15 @@ public:
     void Montrer1Click();
     void Ensavoirplus1Click();
 
+    // Travaux pratiques (travaux_pratiques.cpp): the loudspeaker on the nerve amplifier, the
+    // exercises' window (made at its first opening), and their commands and keys.
+    sound::Speaker *HautParleur = nullptr;
+    TFormTravauxPratiques *FormTravauxPratiques = nullptr;
+    exercises::Recording RecordingForExercises;
+    void HautParleurClick();
+    void TravauxPratiquesClick();
+    bool travauxPratiquesCommand(const QString &command);
+
     // The electrode placement that the menu marks hold.
     model::Electrode electrode() const;
 
@@ -107,6 +121,9 @@ private:
     void showApparatusPresentation(); // the control panel's "presenter_dispositif"
     void showHelp();                  // the control panel's "aide"
     void showPresentation(const QString &movie);
+    void buildTravauxPratiques();
+    void showSpeakerState();
+    void recordForExercises(int32_t NombreImpulsions, bool startsRun);
 
     QString decimalSeparator_;
     int activationCount_ = 0;

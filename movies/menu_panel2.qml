@@ -17,6 +17,9 @@ Rectangle {
     property string fibre: "II"           // "Ia", "II", "M"
     property int echelle: 2               // 1 narrow .. 4 very wide
     property string enregistrement: "arrete" // "arrete", "en_cours", "en_pause"
+    // The loudspeaker, as the program writes it (see GroupeTP.qml).
+    property string hautParleur: ""
+    property string hautParleurRaison: ""
 
     readonly property var nomsAnimal: ({
             "aucun": "aucun animal",
@@ -400,6 +403,11 @@ Rectangle {
                 text: "En savoir plus sur le fuseau"
                 onClicked: panneau.envoyer("plus_fuseau")
             }
+        }
+
+        GroupeTP {
+            panneau: panneau
+            Layout.fillWidth: true
         }
 
         Titre {

@@ -48,6 +48,8 @@ TEST_F(ControlPanel, EachButtonSendsItsCommand) {
         {"boutonAide", "aide"},
         {"boutonFuseau", "plus_fuseau"},
         {"boutonQuitter", "quitter"},
+        {"boutonTravauxPratiques", "travaux_pratiques"},
+        {"boutonHautParleur", "haut_parleur"},
     };
     for (const auto &[button, command] : table)
         EXPECT_EQ(press(button), command) << button.toStdString();
@@ -62,6 +64,29 @@ TEST_F(ControlPanel, StartsInTheProgramsStartingState) {
     EXPECT_TRUE(find("boutonChatDecerebre")->property("highlighted").toBool());
     EXPECT_TRUE(find("boutonFibreII")->property("highlighted").toBool());
     EXPECT_TRUE(find("boutonEchelle2")->property("highlighted").toBool());
+}
+
+// The loudspeaker's button follows what the program writes: on, off, or unavailable with the
+// reason in one line.
+TEST_F(ControlPanel, ShowsTheLoudspeakersState) {
+    ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
+    QQuickItem *button = find("boutonHautParleur");
+    QQuickItem *reason = find("raisonHautParleur");
+    movie.setVariable("hautParleur", "coupe");
+    EXPECT_EQ(button->property("text").toString(), "Haut-parleur\u00a0: non");
+    EXPECT_TRUE(button->property("enabled").toBool());
+    EXPECT_FALSE(PlayedMovie::shown(reason));
+    movie.setVariable("hautParleur", "actif");
+    EXPECT_EQ(button->property("text").toString(), "Haut-parleur\u00a0: oui");
+    EXPECT_TRUE(button->property("highlighted").toBool());
+    movie.setVariable("hautParleurRaison", "Haut-parleur indisponible\u00a0: aucune sortie son.");
+    movie.setVariable("hautParleur", "indisponible");
+    EXPECT_FALSE(button->property("enabled").toBool());
+    EXPECT_TRUE(PlayedMovie::shown(reason));
+    EXPECT_EQ(reason->property("text").toString(),
+              "Haut-parleur indisponible\u00a0: aucune sortie son.");
+    movie.click(button);
+    EXPECT_TRUE(movie.takeCommands().isEmpty()) << "an unavailable loudspeaker sends nothing";
 }
 
 // Each row: the button pressed, then what the panel shows. The recording follows the

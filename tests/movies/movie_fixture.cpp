@@ -73,8 +73,11 @@ QUrl FolderGuard::intercept(const QUrl &url, DataType type) {
     if (url.isLocalFile()) {
         const QString path = canonical(url.toLocalFile());
         if (isInside(path, folder_)) {
+            // As the program does: a name too long to exist, in the qmldir's own directory,
+            // so that the folder's components are still found by their file names.
             if (type == QmldirFile)
-                return QUrl::fromLocalFile(folder_ + QStringLiteral("/refused/qmldir"));
+                return QUrl::fromLocalFile(QFileInfo(path).path() +
+                                           QStringLiteral("/qmldir-refused-") + QString(300, u'x'));
             return url;
         }
         if (isInside(path, qtQml_))

@@ -36,7 +36,9 @@ const QStringList panelCommands = {"fibreIa",
                                    "aide",
                                    "retirer_chat",
                                    "utiliser_chat_decerebre",
-                                   "utiliser_chat_demedulle"};
+                                   "utiliser_chat_demedulle",
+                                   "travaux_pratiques",
+                                   "haut_parleur"};
 const QStringList legCommands = {"pattetiree", "pattelachee"};
 const QStringList schemaCommands = {"fermer_xp", "showschema", "showphoto"};
 
