@@ -8,12 +8,14 @@ namespace display {
 
 namespace arith = model::arith;
 
-void sweepStep(Screens &screens, SweepState &sweep, int32_t Etirement, double Tension,
-               int32_t NombreImpulsions, const std::function<void()> &clearAndCopy,
-               const std::function<void(int32_t)> &showCount) {
+PlottedTick sweepStep(Screens &screens, SweepState &sweep, int32_t Etirement, double Tension,
+                      int32_t NombreImpulsions, const std::function<void()> &clearAndCopy,
+                      const std::function<void(int32_t)> &showCount) {
+    PlottedTick plotted;
     if (!sweep.Enregistrement) {
-        return;
+        return plotted;
     }
+    plotted.plotted = true;
 
     const int32_t yE = stretchRow(screens.E.height(), Etirement);
     const int32_t yT = tensionRow(screens.T.height(), Tension);
@@ -37,12 +39,15 @@ void sweepStep(Screens &screens, SweepState &sweep, int32_t Etirement, double Te
     toolkit::Canvas &e = screens.E.canvas();
     toolkit::Canvas &t = screens.T.canvas();
     toolkit::Canvas &n = screens.N.canvas();
+    plotted.column = x;
     if (sweep.DernierY > 0) {
+        plotted.drawn = true;
         e.lineTo(x, yE);
         t.lineTo(x, yT);
         n.lineTo(x, yB);
-        for (const int32_t column :
-             spikeColumns(sweep.PositionBalayage, sweep.PasTemporel, NombreImpulsions)) {
+        plotted.spikeColumns =
+            spikeColumns(sweep.PositionBalayage, sweep.PasTemporel, NombreImpulsions);
+        for (const int32_t column : plotted.spikeColumns) {
             n.moveTo(column, yB);
             n.lineTo(column, yS);
         }
@@ -54,6 +59,7 @@ void sweepStep(Screens &screens, SweepState &sweep, int32_t Etirement, double Te
     }
 
     sweep.DernierY = yE;
+    return plotted;
 }
 
 } // namespace display

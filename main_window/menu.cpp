@@ -12,6 +12,25 @@ void TFormKestrane::buildMenu() {
     };
 
     Fichier1 = bar->addSubmenu(QStringLiteral("Fichier1"), QStringLiteral("&Fichier"));
+    // The exports and the kept trace, above "&Quitter" and a separator.
+    Enregistrerlimagedescrans1 =
+        Fichier1->addItem(QStringLiteral("Enregistrerlimagedescrans1"),
+                          QString::fromUtf8("Enregistrer l'image des écrans…"), Kind::Command,
+                          handler(&TFormKestrane::Enregistrerlimagedescrans1Click),
+                          {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    ExporterlenregistrementCSV1 =
+        Fichier1->addItem(QStringLiteral("ExporterlenregistrementCSV1"),
+                          QString::fromUtf8("Exporter l'enregistrement (CSV)…"), Kind::Command,
+                          handler(&TFormKestrane::ExporterlenregistrementCSV1Click),
+                          {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    Garderlatrace1 = Fichier1->addItem(
+        QStringLiteral("Garderlatrace1"), QStringLiteral("Garder la trace"), Kind::Command,
+        handler(&TFormKestrane::Garderlatrace1Click), {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    Effacerlatrace1 =
+        Fichier1->addItem(QStringLiteral("Effacerlatrace1"), QStringLiteral("Effacer la trace"),
+                          Kind::Command, handler(&TFormKestrane::Effacerlatrace1Click),
+                          {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_G)});
+    Fichier1->addSeparator();
     Quitter1 = Fichier1->addItem(QStringLiteral("Quitter1"), QStringLiteral("&Quitter"),
                                  Kind::Command, handler(&TFormKestrane::Quitter1Click));
 

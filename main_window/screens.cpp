@@ -6,11 +6,14 @@
 #include <array>
 
 void TFormKestrane::EffacerEcran1Click() {
+    KeptRecording.screensCleared();
+    removeCursors();
+    shownScheme_ = noir1->isChecked() ? display::Scheme::Black : display::Scheme::White;
     const QFontInfo windowFont(font());
     display::clearScreens(Screens, Sweep, ImageOscilloE.size(), ImageOscilloT.size(),
-                          ImageOscilloN.size(),
-                          noir1->isChecked() ? display::Scheme::Black : display::Scheme::White,
-                          electrode(), windowFont.pointSize(), windowFont.pixelSize());
+                          ImageOscilloN.size(), shownScheme_, electrode(), windowFont.pointSize(),
+                          windowFont.pixelSize());
+    rasteriseKeptTrace(); // at the time step of the new sweep
     Tampon1Click();
 }
 
@@ -70,10 +73,13 @@ void TFormKestrane::Reprendrelenregistrement1Click() {
     if (Model.Preparation == 0)
         return;
     Sweep.Enregistrement = !Sweep.Enregistrement;
+    if (Sweep.Enregistrement)
+        removeCursors(); // measures are made on a paused recording
     Tampon1Click();
 }
 
 void TFormKestrane::Reset1Click() {
+    KeptRecording.restart(modelTicks_);
     model::resetModel(Model);
     EffacerEcran1Click();
 }

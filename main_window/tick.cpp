@@ -11,6 +11,7 @@ void TFormKestrane::Timer1Timer() {
     const QString stretchText = FlashXP->GetVariable(QStringLiteral("etirement"));
     const model::TickResult tick =
         model::step(Model, stretchText.toStdString(), Sweep.DernierY, electrode());
+    ++modelTicks_;
     FlashXP->SetVariable(
         QStringLiteral("tension"),
         QString::fromStdString(model::tensionText(Model.Tension, decimalSeparator_.toStdString())));
@@ -18,15 +19,31 @@ void TFormKestrane::Timer1Timer() {
     if (!Sweep.Enregistrement)
         return;
     const int32_t DernierYBefore = Sweep.DernierY;
-    display::sweepStep(
+    const display::PlottedTick plotted = display::sweepStep(
         Screens, Sweep, Model.Etirement, Model.Tension, tick.NombreImpulsions,
         [this] { EffacerEcran1Click(); },
         [this](int32_t count) { N001->setCaption(QString::number(count)); });
+    keepTick(plotted, tick.NombreImpulsions);
     Tampon1Click();
     HautParleur->tick(sound::drawnSpikes(DernierYBefore, Sweep, tick.NombreImpulsions));
-    recordForExercises(tick.NombreImpulsions, DernierYBefore <= 0);
 }
 
 void TFormKestrane::FlashXPFSCommand(const QString &command, const QString & /*args*/) {
     model::applyApparatusCommand(Model, command.toStdString());
+}
+
+void TFormKestrane::keepTick(const display::PlottedTick &plotted, int32_t NombreImpulsions) {
+    recording::TickInput input;
+    input.clock = modelTicks_;
+    input.column = plotted.column;
+    input.drawn = plotted.drawn;
+    input.Etirement = Model.Etirement;
+    input.Tension = Model.Tension;
+    input.NombreImpulsions = NombreImpulsions;
+    input.spikeColumns = plotted.spikeColumns;
+    input.Preparation = Model.Preparation;
+    input.fibre = electrode();
+    input.PasTemporel = Sweep.PasTemporel;
+    input.legHeld = Model.PatteEtiree;
+    KeptRecording.add(input);
 }

@@ -1,15 +1,17 @@
 // Travaux pratiques: the loudspeaker on the nerve amplifier and the exercises' window,
 // reached from the control panel ("haut_parleur", "travaux_pratiques") and by their keys
 // (Ctrl+Maj+H, Ctrl+Maj+T), which no other command of the program uses.
+#include "exercises/kept_recording.h"
+#include "export/screens_image.h"
 #include "main_window/ukestrane.h"
 #include "sound/speaker.h"
 #include "toolkit/error_box.h"
 #include "tp_window/utravauxpratiques.h"
 
-#include <QApplication>
-#include <QPainter>
+#include <QDateTime>
 #include <QScreen>
 #include <QShortcut>
+#include <cmath>
 
 void TFormKestrane::buildTravauxPratiques() {
     HautParleur = new sound::Speaker(sound::Speaker::systemDevice(), this);
@@ -50,32 +52,42 @@ void TFormKestrane::showSpeakerState() {
     FlashMenu->SetVariable(QStringLiteral("hautParleurRaison"), HautParleur->unavailableReason());
 }
 
-void TFormKestrane::recordForExercises(int32_t NombreImpulsions, bool startsRun) {
-    // One hour of ticks at most; the oldest go first.
-    constexpr size_t Capacity = 36'000;
-    if (RecordingForExercises.size() >= Capacity)
-        RecordingForExercises.erase(RecordingForExercises.begin(),
-                                    RecordingForExercises.begin() + Capacity / 10);
-    RecordingForExercises.push_back({Model.Preparation, electrode(), Model.Etirement, Model.Tension,
-                                     NombreImpulsions, Model.PatteEtiree, startsRun});
+namespace {
+
+// What the measuring cursors read for an exercise's measure: a tension or a frequency at
+// cursor A (at B when A reads nothing), or, for the drop of tension during adaptation, the
+// difference between the two cursors.
+std::optional<double> cursorValueFor(const recording::Readout &r, exercises::Measure m) {
+    if (m == exercises::Measure::AdaptationDrop)
+        return r.between ? std::optional<double>(std::abs(r.dTension)) : std::nullopt;
+    std::optional<recording::Sample> at;
+    if (r.a && r.a->sample)
+        at = r.a->sample;
+    else if (r.b && r.b->sample)
+        at = r.b->sample;
+    if (!at)
+        return std::nullopt;
+    if (exercises::measureUnit(m) == "N")
+        return at->Tension;
+    return double(at->frequency());
 }
+
+} // namespace
 
 void TFormKestrane::TravauxPratiquesClick() {
     if (!FormTravauxPratiques) {
         TravauxPratiquesSources sources;
-        sources.recording = [this] { return RecordingForExercises; };
-        sources.cursorValue = [](const exercises::Exercise &) { return std::optional<double>(); };
+        sources.recording = [this] { return exercises::fromKeptRecording(KeptRecording); };
+        sources.cursorValue = [this](const exercises::Exercise &e) {
+            return cursorValueFor(readout(), e.mesure);
+        };
         sources.screens = [this] {
-            // The three screens as they stand on the window: nerve, tension, stretch.
-            const QImage &n = Screens.N.image(), &t = Screens.T.image(), &e = Screens.E.image();
-            QImage all(std::max({n.width(), t.width(), e.width()}),
-                       n.height() + t.height() + e.height() + 2, QImage::Format_RGB32);
-            all.fill(Qt::lightGray);
-            QPainter painter(&all);
-            painter.drawImage(0, 0, n);
-            painter.drawImage(0, n.height() + 1, t);
-            painter.drawImage(0, n.height() + t.height() + 2, e);
-            return all;
+            // The screens as the window shows them, cursors included, with their caption.
+            QFont captionFont = font();
+            captionFont.setPointSize(9);
+            const QRect screens = ImageOscilloN.united(ImageOscilloT).united(ImageOscilloE);
+            return exporting::screensImage(ClientArea->kept(), screens,
+                                           imageCaption(QDateTime::currentDateTime()), captionFont);
         };
         sources.chooseReportFile = &TFormTravauxPratiques::fileDialog;
         FormTravauxPratiques = new TFormTravauxPratiques(RepertoireCourant, sources, this);

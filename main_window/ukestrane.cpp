@@ -66,6 +66,7 @@ TFormKestrane::TFormKestrane(TFormKestrane *&reference, MovieFactory movies) {
             });
 
     buildMenu();
+    buildMeasures();
     buildTravauxPratiques();
 
     decimalSeparator_ = QLocale::system().decimalPoint();

@@ -9,18 +9,23 @@
 // commands.cpp (the movies' commands, the animal and fibre choices, the auxiliary windows).
 
 #include "display/display.h"
-#include "exercises/recording.h"
 #include "model/model.h"
 #include "movie_host/movie_control.h"
+#include "recording/readout.h"
+#include "recording/recording.h"
 #include "toolkit/client_area.h"
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 
 #include <QRect>
 #include <functional>
+#include <optional>
 
+class QDateTime;
 class QFrame;
+class QShortcut;
 class QTimer;
+class ReadoutBox;
 class TFormTravauxPratiques;
 namespace sound {
 class Speaker;
@@ -62,6 +67,10 @@ public:
     QString RepertoireCourant;
     model::ModelState Model;   // Etirement … Preparation, Adaptation … PatteEtireePrecedente
     display::SweepState Sweep; // PasTemporel, Enregistrement, PositionBalayage, DernierY
+    // Every plotted tick of the recording, kept (see recording/recording.h).
+    recording::Recording KeptRecording;
+    // Model ticks run since creation (the clock of the kept recording).
+    uint64_t modelTicks() const { return modelTicks_; }
 
     // Handlers, also called directly as plain operations.
     void FormActivate();
@@ -94,11 +103,39 @@ public:
     void Montrer1Click();
     void Ensavoirplus1Click();
 
+    // Measures (measures.cpp, export.cpp): the exports, the kept trace, the measuring cursors.
+    toolkit::MenuItem *Enregistrerlimagedescrans1, *ExporterlenregistrementCSV1, *Garderlatrace1,
+        *Effacerlatrace1;
+    ReadoutBox *Mesures = nullptr; // the cursors' read-out beside the screens
+    display::Overlay Overlay;      // composed over the screens at each copy to the window
+    void Enregistrerlimagedescrans1Click();
+    void ExporterlenregistrementCSV1Click();
+    void Garderlatrace1Click();
+    void Effacerlatrace1Click();
+    // A press on the client area: on a screen of a paused recording, places cursor A (left
+    // button) or B (Shift or the right button).
+    void ClientAreaMouseDown(QPoint position, Qt::MouseButton button,
+                             Qt::KeyboardModifiers modifiers);
+    void moveActiveCursor(int ticks); // Left and Right
+    void switchActiveCursor();        // Tab
+    // The cursors' columns on the screens (none when not placed), the active one, and what
+    // they read.
+    std::optional<int32_t> cursorColumn(display::Cursor cursor) const;
+    display::Cursor activeCursor() const { return activeCursor_; }
+    recording::Readout readout() const;
+    // Where an export goes: the proposed path is given, "" means cancelled. The save dialog
+    // unless replaced (tests replace it).
+    std::function<QString(const QString &caption, const QString &proposed, const QString &filter)>
+        chooseExportFile;
+    // How a failed export is told: a message box unless replaced.
+    std::function<void(const QString &message)> showExportError;
+    // The caption line under the exported image.
+    QString imageCaption(const QDateTime &when) const;
+
     // Travaux pratiques (travaux_pratiques.cpp): the loudspeaker on the nerve amplifier, the
     // exercises' window (made at its first opening), and their commands and keys.
     sound::Speaker *HautParleur = nullptr;
     TFormTravauxPratiques *FormTravauxPratiques = nullptr;
-    exercises::Recording RecordingForExercises;
     void HautParleurClick();
     void TravauxPratiquesClick();
     bool travauxPratiquesCommand(const QString &command);
@@ -115,6 +152,15 @@ protected:
 
 private:
     void buildMenu();
+    void buildMeasures();
+    bool measuresCommand(const QString &command);
+    void removeCursors();
+    void cursorsChanged();
+    void rasteriseKeptTrace();
+    display::ScreenPlaces screenPlaces() const;
+    void exportFile(const QString &extension, const QString &caption, const QString &filter,
+                    const QByteArray &bytes);
+    void keepTick(const display::PlottedTick &plotted, int32_t NombreImpulsions);
     void setTimeStep(toolkit::MenuItem *item, int32_t step);
     void chooseAnimal(toolkit::MenuItem *item, const QString &movie, int32_t preparation);
     void chooseFibre(toolkit::MenuItem *item);
@@ -123,10 +169,16 @@ private:
     void showPresentation(const QString &movie);
     void buildTravauxPratiques();
     void showSpeakerState();
-    void recordForExercises(int32_t NombreImpulsions, bool startsRun);
 
     QString decimalSeparator_;
     int activationCount_ = 0;
+    uint64_t modelTicks_ = 0;
+    std::optional<int32_t> cursorA_, cursorB_;
+    display::Cursor activeCursor_ = display::Cursor::A;
+    std::optional<display::KeptTrace> keptTrace_;
+    int32_t keptTraceStep_ = 0;                            // the time step its pixels are for
+    display::Scheme shownScheme_ = display::Scheme::Black; // of the last clearing
+    QList<QShortcut *> cursorKeys_; // Left, Right, Tab: only while cursors are shown
 };
 
 extern TFormKestrane *FormKestrane;

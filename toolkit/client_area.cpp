@@ -1,5 +1,6 @@
 #include "toolkit/client_area.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -24,6 +25,8 @@ void ClientArea::copyPictures(std::span<const PictureCopy> copies) {
             changed += QRect(copy.at, copy.picture->size());
         }
     }
+    if (composer_)
+        composer_(kept_);
     if (isVisible() && !changed.isEmpty())
         repaint(changed.boundingRect()); // one rectangle: far cheaper than a region
     emit copied();
@@ -34,6 +37,11 @@ void ClientArea::paintEvent(QPaintEvent *event) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect &rect : event->region())
         painter.drawImage(rect.topLeft(), kept_, rect);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent *event) {
+    emit pressed(event->position().toPoint(), event->button(), event->modifiers());
+    QWidget::mousePressEvent(event);
 }
 
 void ClientArea::resizeEvent(QResizeEvent *event) {

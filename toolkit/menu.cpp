@@ -101,6 +101,11 @@ MenuItem *MenuItem::addItem(const QString &name, const QString &caption, Kind ki
     return item;
 }
 
+void MenuItem::addSeparator() {
+    if (menu_)
+        menu_->addSeparator();
+}
+
 void MenuItem::updateText() {
     if (kind_ == Kind::Submenu) {
         if (menu_)

@@ -50,6 +50,9 @@ public:
     MenuItem *addItem(const QString &name, const QString &caption, Kind kind,
                       std::function<void()> handler, const QList<QKeySequence> &shortcuts = {});
 
+    // Adds a separator line after the items of this submenu so far.
+    void addSeparator();
+
     // What a selection does: runs the handler, errors shown in the error box.
     void click();
 

@@ -22,6 +22,35 @@ const QList<QKeySequence> none;
 
 const Row table[] = {
     {"Fichier1", "&Fichier", "", none, true, false, Kind::Submenu},
+    // The measures' items, then a separator, above "&Quitter".
+    {"Enregistrerlimagedescrans1",
+     "Enregistrer l'image des écrans…",
+     "Fichier1",
+     {QKeySequence(Qt::CTRL | Qt::Key_S)},
+     true,
+     false,
+     Kind::Command},
+    {"ExporterlenregistrementCSV1",
+     "Exporter l'enregistrement (CSV)…",
+     "Fichier1",
+     {QKeySequence(Qt::CTRL | Qt::Key_E)},
+     true,
+     false,
+     Kind::Command},
+    {"Garderlatrace1",
+     "Garder la trace",
+     "Fichier1",
+     {QKeySequence(Qt::CTRL | Qt::Key_G)},
+     true,
+     false,
+     Kind::Command},
+    {"Effacerlatrace1",
+     "Effacer la trace",
+     "Fichier1",
+     {QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_G)},
+     true,
+     false,
+     Kind::Command},
     {"Quitter1", "&Quitter", "Fichier1", none, true, false, Kind::Command},
     {"Dispositif1", "Dispositif", "", none, false, false, Kind::Submenu},
     {"Chat1", "Chat", "Dispositif1", none, true, false, Kind::Submenu},
@@ -122,6 +151,16 @@ TEST_F(MenuTable, MatchesTheTableInOrder) {
         if (action->isVisible())
             shownOnBar << action->text();
     EXPECT_EQ(shownOnBar, QStringList({"&Fichier", "Ecran"}));
+}
+
+TEST_F(MenuTable, FichierShowsTheMeasuresThenASeparatorThenQuitter) {
+    QStringList shown;
+    for (QAction *action : window->Fichier1->menu()->actions())
+        shown << (action->isSeparator() ? QStringLiteral("—") : action->text());
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8("Enregistrer l'image des écrans…\tCtrl+S"),
+                                  QString::fromUtf8("Exporter l'enregistrement (CSV)…\tCtrl+E"),
+                                  "Garder la trace\tCtrl+G", "Effacer la trace\tMaj+Ctrl+G",
+                                  QString::fromUtf8("—"), "&Quitter"}));
 }
 
 TEST_F(MenuTable, RadioGroupsKeepOneMarkPerSubmenu) {
