@@ -143,7 +143,7 @@ TFormTravauxPratiques::TFormTravauxPratiques(const QString &movieFolder,
 
     if (!set_.exercises.empty())
         ListeExercices->setCurrentRow(0);
-    resize(760, 520);
+    resize(640, 460);
 }
 
 QString TFormTravauxPratiques::fileDialog(QWidget *parent, const QString &suggested) {
@@ -177,7 +177,23 @@ void TFormTravauxPratiques::showExercise(int row) {
     Unite->setText(fromStd(exercises::measureUnit(e.mesure)));
     const tp::Progress &p = progress_[size_t(row)];
     Reponse->setText(p.answer);
-    Verdict->setText(p.message);
+    showVerdict(p.message, p.answered ? std::optional(p.verdict) : std::nullopt);
+}
+
+// The verdict's text on a background of its own: green accepted, orange to be revised,
+// blue for what to record or to do first.
+void TFormTravauxPratiques::showVerdict(const QString &text,
+                                        std::optional<exercises::Verdict> verdict) {
+    Verdict->setText(text);
+    QString background = QStringLiteral("#d6eaf8");
+    if (verdict == exercises::Verdict::Accepted)
+        background = QStringLiteral("#d5f5e3");
+    else if (verdict == exercises::Verdict::Refused)
+        background = QStringLiteral("#fdebd0");
+    Verdict->setStyleSheet(text.isEmpty() ? QString()
+                                          : QStringLiteral("background: %1; color: #1b2631; "
+                                                           "padding: 6px")
+                                                .arg(background));
 }
 
 void TFormTravauxPratiques::updateItem(int row) {
@@ -202,10 +218,11 @@ void TFormTravauxPratiques::BoutonCurseursClick() {
     const std::optional<double> value =
         sources_.cursorValue ? sources_.cursorValue(set_.exercises[size_t(row)]) : std::nullopt;
     if (!value) {
-        Verdict->setText(QStringLiteral("Placez d'abord les curseurs de mesure sur l'écran%1: "
-                                        "le curseur A sur le point à lire (et le curseur B pour "
-                                        "un écart ou une fréquence moyenne).")
-                             .arg(nbsp()));
+        showVerdict(QStringLiteral("Placez d'abord les curseurs de mesure sur les écrans d'un "
+                                   "enregistrement en pause%1: le curseur A (clic) sur le "
+                                   "point à lire, et le curseur B (clic droit) pour un écart.")
+                        .arg(nbsp()),
+                    std::nullopt);
         return;
     }
     Reponse->setText(fromStd(exercises::frenchNumber(*value)));
@@ -218,9 +235,9 @@ void TFormTravauxPratiques::BoutonVerifierClick() {
         return;
     const std::optional<double> answer = exercises::parseNumber(Reponse->text().toStdString());
     if (!answer) {
-        Verdict->setText(QStringLiteral("Tapez un nombre, par exemple 32 ou 10,5%1; l'unité est "
-                                        "%2.")
-                             .arg(nbsp(), Unite->text()));
+        showVerdict(QStringLiteral("Tapez un nombre, par exemple 32 ou 10,5%1; l'unité est %2.")
+                        .arg(nbsp(), Unite->text()),
+                    std::nullopt);
         return;
     }
     const exercises::Exercise &e = set_.exercises[size_t(row)];
@@ -239,7 +256,9 @@ void TFormTravauxPratiques::BoutonVerifierClick() {
                         ? sources_.screens()
                         : QImage();
     }
-    Verdict->setText(fromStd(v.message));
+    showVerdict(fromStd(v.message), v.verdict == exercises::Verdict::RecordFirst
+                                        ? std::nullopt
+                                        : std::optional(v.verdict));
     updateItem(row);
 }
 

@@ -6,6 +6,7 @@
 // It is a window of its own and not modal: the student records in the main window while it
 // is open. Closing it hides it; what the student did stays for the whole run.
 
+#include "exercises/evaluation.h"
 #include "exercises/exercise_file.h"
 #include "exercises/recording.h"
 #include "tp_window/progress.h"
@@ -69,6 +70,7 @@ public:
 private:
     void showExercise(int row);
     void updateItem(int row);
+    void showVerdict(const QString &text, std::optional<exercises::Verdict> verdict);
 
     TravauxPratiquesSources sources_;
     exercises::ExerciseSet set_;
