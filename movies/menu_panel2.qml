@@ -39,7 +39,7 @@ Rectangle {
         })
 
     width: 340
-    height: 740
+    height: 800 // room for the Travaux pratiques group
     color: "#e8edf2"
 
     // Follows the program's answer to each command, then sends it. The state changes first
