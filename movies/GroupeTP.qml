@@ -61,6 +61,6 @@ ColumnLayout {
         text: groupe.raison
         font.pixelSize: 11
         color: couleurs.legende
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
     }
 }

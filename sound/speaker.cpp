@@ -29,8 +29,8 @@ Speaker::Speaker(const QAudioDevice &device, QObject *parent)
     feeder_.setInterval(FeedMs);
     connect(&feeder_, &QTimer::timeout, this, &Speaker::feed);
     if (device_.isNull()) {
-        unavailable_ = QStringLiteral("Haut-parleur indisponible\u00a0: aucune sortie son n'a "
-                                      "été trouvée sur cet ordinateur.");
+        unavailable_ =
+            QStringLiteral("Haut-parleur indisponible\u00a0: pas de sortie son sur cet ordinateur.");
         return;
     }
     format_.setChannelCount(1);
