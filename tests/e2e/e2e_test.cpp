@@ -126,6 +126,24 @@ TEST_F(EndToEnd, ASessionDrivenByTheControlPanel) {
 }
 
 // Pixels of one colour in a rectangle of a screenshot.
+// The main window's layout on a screenshot of the whole screen. The client area starts
+// below the menu bar, at the nerve screen's first black row less its 1-pixel margin.
+struct WindowLayout {
+    int menuBar;
+    QSize screen;
+    ukestrane::MainLayout layout; // in client-area coordinates
+};
+
+WindowLayout windowLayout(const QImage &shot) {
+    int menuBar = 0;
+    while (menuBar < shot.height() && (shot.pixel(5, menuBar) & 0xffffff) != 0)
+        ++menuBar;
+    --menuBar;
+    const QSize screen = shot.size();
+    return {menuBar, screen,
+            ukestrane::computeLayout(screen.width(), screen.height() - menuBar, screen.width())};
+}
+
 int countColour(const QImage &image, const QRect &area, QRgb colour) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -152,16 +170,7 @@ TEST_F(EndToEnd, AStretchMadeWithTheMouseShowsOnTheThreeScreens) {
         QThread::msleep(2500);
         if (!x.screenshot(rest))
             return;
-        // The client area starts below the menu bar, at the nerve screen's first black row
-        // less its 1-pixel margin.
-        const QImage first(rest);
-        int menuBar = 0;
-        while (menuBar < first.height() && (first.pixel(5, menuBar) & 0xffffff) != 0)
-            ++menuBar;
-        --menuBar;
-        const QSize screen = first.size();
-        const ukestrane::MainLayout layout =
-            ukestrane::computeLayout(screen.width(), screen.height() - menuBar, screen.width());
+        const auto [menuBar, screen, layout] = windowLayout(QImage(rest));
         stretch = layout.ImageOscilloE.translated(0, menuBar);
         tension = layout.ImageOscilloT.translated(0, menuBar);
         nerve = layout.ImageOscilloN.translated(0, menuBar);
@@ -292,14 +301,7 @@ TEST_F(EndToEnd, AnExerciseDoneWithTheMouseIsAccepted) {
         QThread::msleep(1500);
         if (!x.screenshot(shot))
             return;
-        const QImage first(shot);
-        int menuBar = 0;
-        while (menuBar < first.height() && (first.pixel(5, menuBar) & 0xffffff) != 0)
-            ++menuBar;
-        --menuBar;
-        const QSize screen = first.size();
-        const ukestrane::MainLayout layout =
-            ukestrane::computeLayout(screen.width(), screen.height() - menuBar, screen.width());
+        const auto [menuBar, screen, layout] = windowLayout(QImage(shot));
         const QRect panel = layout.Panel2.translated(0, menuBar);
         const QRect tension = layout.ImageOscilloT.translated(0, menuBar);
         const QRect apparatus = layout.Panel1.translated(0, menuBar);
