@@ -1,16 +1,18 @@
 #include "app/startup.h"
 
+#include "app/qt_translations.h"
 #include "aux_windows/upresxp.h"
 #include "aux_windows/uralouve.h"
 #include "aux_windows/uschema.h"
 #include "main_window/ukestrane.h"
 #include "movie_host/process_setup.h"
+#include "toolkit/error_box.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QTextStream>
-#include <memory>
 
 namespace app {
 
@@ -30,31 +32,41 @@ bool displayAvailable() {
 
 void prepareApplication(QApplication &application) {
     application.setApplicationName(QStringLiteral("kestrane"));
-    application.setApplicationDisplayName(QString::fromUtf8(Title));
+    // Not Qt's application display name: Qt would add it to every window's title.
+    toolkit::setApplicationTitle(QString::fromUtf8(Title));
     application.setApplicationVersion(QStringLiteral(KESTRANE_VERSION));
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/kestrane.png")));
     // The movies are simple drawings: the software renderer draws them everywhere, with or
     // without OpenGL, unless the user asks for another backend.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    installQtTranslations(QLocale::system());
     movie_host::prepareProcess();
 }
 
-int run(QApplication &application) {
-    std::unique_ptr<TFormKestrane> main(new TFormKestrane(FormKestrane));
-    std::unique_ptr<TFormRalouve> picture(new TFormRalouve(FormRalouve));
-    std::unique_ptr<TFormPresentationXP> presentation(
-        new TFormPresentationXP(FormPresentationXP, qmlMovieFactory()));
-    std::unique_ptr<TFormSchema> schema(new TFormSchema(FormSchema, qmlMovieFactory()));
+Windows::Windows() = default;
+Windows::Windows(Windows &&) noexcept = default;
 
-    QObject::connect(main.get(), &toolkit::Form::closed, &application, &QApplication::quit);
-    const int code = application.exec();
-
+Windows::~Windows() {
     schema.reset();
     presentation.reset();
     picture.reset();
     main.reset();
-    return code;
+}
+
+Windows createWindows(const MovieFactory &movies) {
+    Windows windows;
+    windows.main.reset(new TFormKestrane(FormKestrane, movies));
+    windows.picture.reset(new TFormRalouve(FormRalouve));
+    windows.presentation.reset(new TFormPresentationXP(FormPresentationXP, movies));
+    windows.schema.reset(new TFormSchema(FormSchema, movies));
+    return windows;
+}
+
+int run(QApplication &application) {
+    Windows windows = createWindows();
+    QObject::connect(windows.main.get(), &toolkit::Form::closed, &application, &QApplication::quit);
+    return application.exec();
 }
 
 } // namespace app

@@ -14,11 +14,12 @@ function(kestrane_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# kestrane_test(NAME SOURCES ... [LIBS ...] [QT]): one GoogleTest program, registered with
-# CTest test by test. With QT, the program gets a QApplication (tests/support) and runs
-# with the offscreen platform and the software Qt Quick backend.
+# kestrane_test(NAME SOURCES ... [LIBS ...] [QT] [ENV VAR=value ...]): one GoogleTest
+# program, registered with CTest test by test. With QT, the program gets a QApplication
+# (tests/support) and runs with the offscreen platform and the software Qt Quick backend.
+# ENV adds to (or overrides) the tests' environment.
 function(kestrane_test name)
-    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;ENV" ${ARGN})
     find_package(GTest REQUIRED)
     include(GoogleTest)
     add_executable(${name} ${ARG_SOURCES})
@@ -32,8 +33,17 @@ function(kestrane_test name)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
         set(env "LC_ALL=C.UTF-8")
     endif()
+    list(APPEND env ${ARG_ENV})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
+    # The environment is set once the tests are discovered: gtest_discover_tests' PROPERTIES
+    # would split the list and keep only its first variable.
+    set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${env_script}
+         "foreach(test IN LISTS ${name}_TESTS)\n"
+         "    set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${env}\")\n"
+         "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
 
 # kestrane_bench(NAME SOURCES ... [LIBS ...])

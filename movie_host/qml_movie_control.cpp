@@ -310,7 +310,11 @@ void QmlMovieControl::fitMovie() {
     QQuickItem *stageItem = stage();
     if (!root_ || !frame_ || !stageItem)
         return;
-    const StageFit fit = fitStage(root_->size(), stageItem->size());
+    const QVariant fills = root_->property(fillPanelProperty);
+    const StageFit fit =
+        placeStage(root_->size(), stageItem->size(),
+                   fills.metaType() == QMetaType::fromType<bool>() && fills.toBool());
+    root_->setSize(fit.size); // a movie that fills the panel lays itself out at its size
     frame_->setScale(fit.scale);
     frame_->setPosition(fit.origin);
 }

@@ -14,9 +14,11 @@ class QStackedLayout;
 namespace movie_host {
 
 // The movie control over Qt Quick. A movie is a QML document whose root item is the stage:
-// its width and height are scaled uniformly to fit the control, centred. Variables are the
-// root's properties, commands its signal fscommand(string command, string args), and
-// Play and Stop set its bool property `playing`. A movie that cannot be played is replaced
+// its width and height are scaled uniformly to fit the control, centred, unless the root
+// declares `property bool remplirPanneau: true`: then the root takes the control's size,
+// unscaled, and lays itself out. Variables are the root's properties, commands its signal
+// fscommand(string command, string args), and Play and Stop set its bool property
+// `playing`. A movie that cannot be played is replaced
 // by a short message in the control, and the program goes on.
 class QmlMovieControl : public MovieControl {
     Q_OBJECT

@@ -31,4 +31,14 @@ QtObject {
     readonly property color fibreII: "#1e8449"
     readonly property color fibreIIClair: "#abebc6"
     readonly property color signal: "#58d68d"
+
+    // Pages
+    readonly property color fondPage: "#f4f6f7"
+    readonly property color bandeau: "#e1e7ec"
+    readonly property color carte: "#ffffff"
+    readonly property color fibreIa: "#1f618d"
+    readonly property color fibreIb: "#7d3c98"
+    readonly property color spinal: "#2874a6"
+    readonly property color ecran: "#0b0f12"
+    readonly property color surligne: "#fadbd8"
 }

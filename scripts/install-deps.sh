@@ -13,6 +13,7 @@ packages=(
     qt6-multimedia-dev poppler-utils
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
+    qt6-translations-l10n desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

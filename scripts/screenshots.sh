@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/screenshots/ under Xvfb at 1024 × 768: the main window with
-# a recording under way, then each auxiliary window. Build the program first
-# (scripts/run.sh or cmake --build --preset default). The clicks aim at the control panel's
-# and the schema's buttons as they lie on a 1024 × 768 screen.
+# a recording under way and the picture dialog; then the four full-screen pages
+# (presentation, help, schema, drawing of the preparation) at 1024 × 768 and 1920 × 1080,
+# drawn in their real windows by the test that checks how they fill the screen. Build the
+# program and its tests first (cmake --build --preset default). The clicks aim at the
+# control panel's buttons as they lie on a 1024 × 768 screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/docs/screenshots"
@@ -27,10 +29,10 @@ xdotool mousemove 562 745 click 1; sleep 1.5         # let it go
 xdotool mousemove 853 478 click 1; sleep 0.5         # "Pause / reprise": screens stay put
 shot main_window
 
-xdotool mousemove 853 542 click 1; sleep 2; shot presentation; xdotool key Escape; sleep 1
-xdotool mousemove 745 580 click 1; sleep 2; shot help; xdotool key Escape; sleep 1
-xdotool mousemove 908 580 click 1; sleep 2; shot schema
-xdotool mousemove 835 648 click 1; sleep 2; shot photo; xdotool key Escape; sleep 1
 xdotool key ctrl+shift+s; sleep 2
 import -window root -crop 255x379+384+194 "$out/picture_dialog.png"
+
+KESTRANE_CAPTURES="$out" LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+    "${KESTRANE_TESTS:-$root/build/default/tests/aux_windows}/aux_windows_tests" \
+    --gtest_filter='PagesFill.*' >/dev/null
 echo "Screenshots written to $out"

@@ -35,6 +35,9 @@ void ClientArea::copyPictures(std::span<const PictureCopy> copies) {
 void ClientArea::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // On a scaled display the copy is enlarged to the display's pixels: nearest neighbour, so
+    // that the screens' one-pixel dots and traces stay sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect &rect : event->region())
         painter.drawImage(rect.topLeft(), kept_, rect);
 }

@@ -9,17 +9,25 @@ namespace toolkit {
 
 namespace {
 bool boxOpen = false;
+QString title;
+} // namespace
+
+void setApplicationTitle(const QString &newTitle) {
+    title = newTitle;
+}
+
+QString applicationTitle() {
+    return title;
 }
 
 void showErrorBox(const QString &message) {
     if (boxOpen) {
-        QTextStream(stderr) << QGuiApplication::applicationDisplayName() << ": " << message
-                            << Qt::endl;
+        QTextStream(stderr) << title << ": " << message << Qt::endl;
         return;
     }
     boxOpen = true;
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setObjectName(QStringLiteral("errorBox"));
     box.exec();
     boxOpen = false;

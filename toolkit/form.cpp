@@ -19,13 +19,21 @@ void Form::showFillingDesktop() {
         setGeometry(screen->availableGeometry());
     show();
     activateWindow();
+    if (isVisible())
+        raiseActivation();
+}
+
+void Form::raiseActivation() {
+    if (activatedSinceShown_)
+        return;
+    activatedSinceShown_ = true;
+    runGuarded([this] { onActivate(); });
 }
 
 bool Form::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate && !activatedSinceShown_) {
-        activatedSinceShown_ = true;
         const bool handled = QMainWindow::event(event);
-        runGuarded([this] { onActivate(); });
+        raiseActivation();
         return handled;
     }
     return QMainWindow::event(event);

@@ -3,6 +3,10 @@
 // first becomes the active window after being shown (the main window, never hidden, thus
 // once per run). Returning to it from a modal window or from another program is not a new
 // activation. Closing it hides it and says so through closed().
+//
+// A window shown by showFillingDesktop() is made the active window by its showing, and its
+// activation runs there and then, inside the call: Qt would deliver the system's activation
+// event only later, from the event loop, and that event then raises nothing more.
 
 #include <QMainWindow>
 
@@ -17,7 +21,8 @@ public:
     void setFrameless();
 
     // Sizes the window to the screen's available area and shows it active: a maximised
-    // window, also where no window manager maximises (a kiosk, Xvfb).
+    // window, also where no window manager maximises (a kiosk, Xvfb). Its activation runs
+    // before this returns.
     void showFillingDesktop();
 
 signals:
@@ -32,6 +37,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void raiseActivation();
+
     bool activatedSinceShown_ = false;
 };
 

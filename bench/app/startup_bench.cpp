@@ -52,6 +52,12 @@ int childProgram(int argc, char **argv) {
     app::prepareApplication(application);
     bool first = true;
     auto *main = new TFormKestrane(FormKestrane);
+    // The activation, and with it the first copy of the screens, runs within the creation
+    // of a window that could be shown; otherwise it comes with the first activation.
+    if (main->activationCount() > 0) {
+        first = false;
+        reportAndQuit(application);
+    }
     QObject::connect(main->ClientArea, &toolkit::ClientArea::copied, &application, [&] {
         if (std::exchange(first, false))
             reportAndQuit(application);

@@ -2,6 +2,8 @@
 // given as argument: kestrane_rgba.png (32 x 32, transparent background, drawn without
 // anti-aliasing in a handful of colours) and ralouve_rgb.png (200 x 340). The build reduces
 // them to 16 and 256 colours (resources/CMakeLists.txt, target "kestrane_pictures").
+#include "icon_design.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -18,32 +20,16 @@
 
 namespace {
 
-// A star with `points` tips between radii `inner` and `outer`, the first tip pointing up.
-QPolygonF star(QPointF centre, int points, double inner, double outer) {
-    QPolygonF polygon;
-    for (int i = 0; i < 2 * points; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / points;
-        const double radius = i % 2 == 0 ? outer : inner;
-        polygon << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-    }
-    return polygon;
-}
-
 // The icon: a black star-shaped nerve cell with a grey nucleus; its fibre runs down to a
-// red muscle with horizontal stripes, drawn as a flat ellipse.
+// red muscle with horizontal stripes, drawn as a flat ellipse (icon_design.h), pixel by pixel.
 QImage drawIcon() {
+    using namespace icon_design;
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    const QColor black(0, 0, 0);
-    const QColor grey(150, 150, 150);
-    const QColor red(214, 32, 32);
-    const QColor darkRed(128, 0, 0);
-
     // Muscle, striped.
-    const QRect muscle(2, 21, 28, 10);
     QPainterPath outline;
     outline.addEllipse(muscle);
     painter.setPen(Qt::NoPen);
@@ -52,7 +38,7 @@ QImage drawIcon() {
     painter.save();
     painter.setClipPath(outline);
     painter.setPen(QPen(darkRed, 1));
-    for (int y = 23; y <= 29; y += 2)
+    for (int y : stripeRows)
         painter.drawLine(0, y, 31, y);
     painter.restore();
     painter.setPen(QPen(darkRed, 1));
@@ -62,11 +48,11 @@ QImage drawIcon() {
     // Fibre and its ending on the muscle.
     painter.setPen(Qt::NoPen);
     painter.setBrush(black);
-    painter.drawRect(15, 14, 2, 8);
-    painter.drawRect(13, 21, 6, 2);
+    painter.drawRect(fibre);
+    painter.drawRect(ending);
 
     // Cell body and nucleus.
-    painter.drawPolygon(star(QPointF(16, 10), 6, 3.8, 8.6));
+    painter.drawPolygon(cell());
     // A round nucleus of 4 x 4 pixels.
     painter.setBrush(grey);
     painter.drawRect(15, 8, 2, 4);

@@ -7,16 +7,15 @@
 #include <QImage>
 #include <QThread>
 
-XvfbSession::XvfbSession() {
+XvfbSession::XvfbSession(const QString &screen) {
     // Xvfb picks a free display number itself and writes it to standard output, so that
     // tests running at the same time never share a server.
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::SeparateChannels);
     server_->setStandardErrorFile(QProcess::nullDevice());
-    server_->start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+    server_->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                            QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server_->waitForStarted(5000))
         return;
     const QDeadlineTimer deadline(15000);
@@ -59,6 +58,8 @@ XvfbSession::Run XvfbSession::runProgram(const QString &movieFolder, int timeout
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("DISPLAY"), display_);
+    for (const QString &variable : programEnvironment)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
     program.setProgram(QStringLiteral(KESTRANE_PROGRAM));

@@ -12,8 +12,12 @@
 
 class XvfbSession {
 public:
-    XvfbSession();
+    // `screen` is Xvfb's screen: width x height x depth.
+    explicit XvfbSession(const QString &screen = QStringLiteral("1024x768x24"));
     ~XvfbSession();
+
+    // Added to the program's environment ("NAME=value").
+    QStringList programEnvironment;
 
     bool started() const { return !display_.isEmpty(); }
     QString display() const { return display_; }

@@ -7,6 +7,7 @@
 #include "aux_windows/uschema.h"
 #include "main_window/ukestrane.h"
 #include "tests/support/fake_movie.h"
+#include "toolkit/error_box.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,7 +21,7 @@
 class MainWindowTest : public ::testing::Test {
 public:
     void SetUp() override {
-        QApplication::setApplicationDisplayName(QString::fromUtf8("Expérience de Kestrane"));
+        toolkit::setApplicationTitle(QString::fromUtf8("Expérience de Kestrane"));
         auto factory = [this](QWidget *panel) {
             auto *movie = new FakeMovie(panel);
             movies.push_back(movie);

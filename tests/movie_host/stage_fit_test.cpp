@@ -40,3 +40,25 @@ TEST(StageFit, StageOrViewWithoutAreaStaysAtItsOwnSizeInTheCorner) {
 }
 
 } // namespace
+
+namespace {
+
+// A movie that fills its panel takes the view's size, unscaled, from the corner; any other
+// movie, and a view without an area, keep the uniform fit.
+TEST(StageFit, AMovieThatFillsItsPanelTakesTheViewsSize) {
+    const movie_host::StageFit fill = movie_host::placeStage({1280, 700}, {1024, 745}, true);
+    EXPECT_EQ(fill.scale, 1);
+    EXPECT_EQ(fill.origin, QPointF(0, 0));
+    EXPECT_EQ(fill.size, QSizeF(1024, 745));
+
+    const movie_host::StageFit fit = movie_host::placeStage({1280, 700}, {1024, 745}, false);
+    EXPECT_DOUBLE_EQ(fit.scale, 0.8);
+    EXPECT_DOUBLE_EQ(fit.origin.y(), (745 - 560) / 2.0);
+    EXPECT_EQ(fit.size, QSizeF(1280, 700));
+
+    const movie_host::StageFit none = movie_host::placeStage({1280, 700}, {0, 0}, true);
+    EXPECT_EQ(none.scale, 1);
+    EXPECT_EQ(none.size, QSizeF(1280, 700));
+}
+
+} // namespace

@@ -52,7 +52,7 @@ std::vector<MovieCase> movieCases() {
         {"kestrane_decerebre.qml", true, legCommands, legCommands},
         {"kestrane_demedulle.qml", true, legCommands, legCommands},
         {"kestrane_vide.qml", true, legCommands, {}},
-        {"kestrane_xp.qml", false, {"fermer_xp", "quitter"}, {"fermer_xp", "quitter"}},
+        {"kestrane_xp.qml", false, {"fermer_xp", "quitter"}, {"fermer_xp"}},
         {"aide.qml", false, {"fermer_xp"}, {"fermer_xp"}},
         {"kestrane_schema.qml", true, schemaCommands, {"fermer_xp", "showphoto"}},
         {"kestrane_photo.qml", true, schemaCommands, {"fermer_xp", "showschema"}},

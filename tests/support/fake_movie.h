@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <functional>
 
 class FakeMovie : public movie_host::MovieControl {
 public:
@@ -14,16 +15,16 @@ public:
 
     void setMovie(const QString &path) override {
         movie_ = path;
-        calls << QStringLiteral("Movie=") + path;
+        record(QStringLiteral("Movie=") + path);
     }
     QString Movie() const override { return movie_; }
     void Play() override {
         playing = true;
-        calls << QStringLiteral("Play");
+        record(QStringLiteral("Play"));
     }
     void Stop() override {
         playing = false;
-        calls << QStringLiteral("Stop");
+        record(QStringLiteral("Stop"));
     }
     QString GetVariable(const QString &name) override {
         if (failRead)
@@ -39,21 +40,28 @@ public:
     }
     void takeFocus() override {
         setFocus();
-        calls << QStringLiteral("Focus");
+        record(QStringLiteral("Focus"));
     }
 
     void send(const QString &command, const QString &args = QString()) {
         emit FSCommand(command, args);
     }
 
-    QStringList calls;  // "Movie=…", "Play", "Stop", "Focus", in order
-    QStringList reads;  // variable names read
-    QStringList writes; // "name=value" written
+    QStringList calls; // "Movie=…", "Play", "Stop", "Focus", in order
+    std::function<void(const QString &call)> onCall; // told of each call as it comes
+    QStringList reads;                               // variable names read
+    QStringList writes;                              // "name=value" written
     QMap<QString, QString> variables;
     bool playing = false;
     bool failRead = false;
     bool failWrite = false;
 
 private:
+    void record(const QString &call) {
+        calls << call;
+        if (onCall)
+            onCall(call);
+    }
+
     QString movie_;
 };

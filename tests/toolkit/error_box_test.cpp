@@ -14,7 +14,7 @@
 namespace {
 
 TEST(ErrorBox, HandlerExceptionIsShownAndTheLoopGoesOn) {
-    QApplication::setApplicationDisplayName(QString::fromUtf8("Expérience de Kestrane"));
+    toolkit::setApplicationTitle(QString::fromUtf8("Expérience de Kestrane"));
     QMainWindow window;
     auto *bar = new toolkit::MenuBar(&window);
     bar->root()->addItem("Tampon1", "Tampon", toolkit::MenuItem::Kind::Command,

@@ -73,4 +73,14 @@ TEST(Modal, TimerTicksAndShortcutsAreBlockedUntilTheWindowCloses) {
     EXPECT_EQ(dialog.activations, 2);
 }
 
+// A window shown filling the desktop is activated by its showing: the activation runs
+// inside the call, and the system's activation event that follows raises nothing more.
+TEST(Activation, ShowingFillingTheDesktopActivatesAtOnceAndOnce) {
+    CountingForm window;
+    window.showFillingDesktop();
+    EXPECT_EQ(window.activations, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(window.activations, 1);
+}
+
 } // namespace
