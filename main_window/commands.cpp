@@ -37,7 +37,8 @@ void TFormKestrane::FlashMenuFSCommand(const QString &command, const QString & /
             return;
         }
     }
-    measuresCommand(command);
+    if (!measuresCommand(command))
+        travauxPratiquesCommand(command);
 }
 
 void TFormKestrane::showApparatusPresentation() {

@@ -1,5 +1,6 @@
 // The 100 ms tick: the model step, then, while a recording runs, the sweep step.
 #include "main_window/ukestrane.h"
+#include "sound/speaker.h"
 
 void TFormKestrane::Timer1Timer() {
     if (Model.Preparation == 0)
@@ -16,12 +17,14 @@ void TFormKestrane::Timer1Timer() {
         QString::fromStdString(model::tensionText(Model.Tension, decimalSeparator_.toStdString())));
 
     if (Sweep.Enregistrement) {
+        const int32_t DernierYBefore = Sweep.DernierY;
         const display::PlottedTick plotted = display::sweepStep(
             Screens, Sweep, Model.Etirement, Model.Tension, tick.NombreImpulsions,
             [this] { EffacerEcran1Click(); },
             [this](int32_t count) { N001->setCaption(QString::number(count)); });
         keepTick(plotted, tick.NombreImpulsions);
         Tampon1Click();
+        HautParleur->tick(sound::drawnSpikes(DernierYBefore, Sweep, tick.NombreImpulsions));
     }
 
     // The control panel shows the discharge live, in impulses per second, recording or not;

@@ -67,6 +67,7 @@ TFormKestrane::TFormKestrane(TFormKestrane *&reference, MovieFactory movies) {
 
     buildMenu();
     buildMeasures();
+    buildTravauxPratiques();
 
     decimalSeparator_ = QLocale::system().decimalPoint();
 
@@ -113,6 +114,7 @@ void TFormKestrane::FormActivate() {
 
     // The control panel is loaded: tell it the whole state once.
     updatePanel(true);
+    showSpeakerState();
 }
 
 void TFormKestrane::FormClose() {

@@ -28,6 +28,10 @@ class QFrame;
 class QShortcut;
 class QTimer;
 class ReadoutBox;
+class TFormTravauxPratiques;
+namespace sound {
+class Speaker;
+}
 
 // Creates the movie control of a panel; tests substitute their own.
 using MovieFactory = std::function<movie_host::MovieControl *(QWidget *panel)>;
@@ -130,6 +134,14 @@ public:
     // The caption line under the exported image.
     QString imageCaption(const QDateTime &when) const;
 
+    // Travaux pratiques (travaux_pratiques.cpp): the loudspeaker on the nerve amplifier, the
+    // exercises' window (made at its first opening), and their commands and keys.
+    sound::Speaker *HautParleur = nullptr;
+    TFormTravauxPratiques *FormTravauxPratiques = nullptr;
+    void HautParleurClick();
+    void TravauxPratiquesClick();
+    bool travauxPratiquesCommand(const QString &command);
+
     // The electrode placement that the menu marks hold.
     model::Electrode electrode() const;
 
@@ -161,6 +173,8 @@ private:
     void showApparatusPresentation(); // the control panel's "presenter_dispositif"
     void showHelp();                  // the control panel's "aide"
     void showPresentation(const QString &movie);
+    void buildTravauxPratiques();
+    void showSpeakerState();
 
     QString decimalSeparator_;
     int activationCount_ = 0;

@@ -31,6 +31,9 @@ Rectangle {
         if (enregistrement === "en_cours")
             guideOuvert = false;
     }
+    // The loudspeaker, as the program writes it (see GroupeTP.qml).
+    property string hautParleur: ""
+    property string hautParleurRaison: ""
 
     readonly property var nomsAnimal: ({
             "aucun": "aucun animal",
@@ -462,6 +465,11 @@ Rectangle {
             GroupeMesures {
                 Layout.fillWidth: true
                 onCommande: nom => panneau.envoyer(nom)
+            }
+
+            GroupeTP {
+                panneau: panneau
+                Layout.fillWidth: true
             }
 
             GroupePanneau {

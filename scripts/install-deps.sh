@@ -11,6 +11,7 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    qt6-multimedia-dev poppler-utils
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     qt6-translations-l10n desktop-file-utils appstream dpkg-dev

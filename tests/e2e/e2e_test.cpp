@@ -6,19 +6,26 @@
 #include "main_window/readout_box.h"
 #include "recording/readout.h"
 #include "recording/readout_text.h"
+#include "tp_window/utravauxpratiques.h"
 #include "xvfb_session.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -445,3 +452,153 @@ TEST_F(EndToEnd, MeasuresOnAPausedRecordingAndTheirExports) {
 }
 
 } // namespace
+
+namespace {
+
+// The centre of a control of a movie on the movie's stage, and the stage's size.
+struct StagePoint {
+    QPointF onStage;
+    QSizeF stage;
+
+    // In screen pixels: the stage fills the interior of `panel`, scaled to fit and centred.
+    QPoint on(const QRect &panel) const {
+        const QRect inside = panel.adjusted(1, 1, -1, -1);
+        const double scale =
+            std::min(inside.width() / stage.width(), inside.height() / stage.height());
+        const QPointF origin(inside.x() + (inside.width() - stage.width() * scale) / 2,
+                             inside.y() + (inside.height() - stage.height() * scale) / 2);
+        return (origin + onStage * scale).toPoint();
+    }
+};
+
+std::optional<StagePoint> movieControl(const QString &movie, const QString &objectName) {
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(KESTRANE_SOURCE_DIR "/movies/") + movie));
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view) || !view.rootObject())
+        return std::nullopt;
+    auto *item = view.rootObject()->findChild<QQuickItem *>(objectName);
+    if (!item)
+        return std::nullopt;
+    QCoreApplication::processEvents();
+    return StagePoint{item->mapToScene(QPointF(item->width() / 2, item->height() / 2)),
+                      QSizeF(view.rootObject()->width(), view.rootObject()->height())};
+}
+
+bool click(XvfbSession &x, QPoint at) {
+    return x.xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// The client area's top on a screenshot: the nerve screen's first black row less its
+// 1-pixel margin.
+int menuBarHeight(const QImage &shot) {
+    int menuBar = 0;
+    while (menuBar < shot.height() && (shot.pixel(5, menuBar) & 0xffffff) != 0)
+        ++menuBar;
+    return menuBar - 1;
+}
+
+} // namespace
+
+// An exercise done from the set-up to an accepted answer: a recording started (Entrée), a
+// fast stretch on the apparatus made with the mouse and held three seconds, the recording
+// paused (Espace), cursor A placed with the mouse on the tension's plateau, the "Travaux
+// pratiques" window opened (Ctrl+Maj+T), the exercise chosen, the answer taken from the
+// cursor and checked with the mouse: the verdict shows on its green background. The
+// control panel scrolls, so its buttons are not clicked here; its commands have tests of
+// their own.
+TEST_F(EndToEnd, AnExerciseDoneWithTheMouseIsAccepted) {
+    const QString shot = QDir::temp().filePath(QStringLiteral("kestrane-e2e-tp.png"));
+    // Where the exercise window's controls fall: the same window, off screen, at its size.
+    QTemporaryDir noFile;
+    TFormTravauxPratiques offscreen(noFile.path(), {});
+    offscreen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&offscreen));
+    int row = -1;
+    for (size_t i = 0; i < offscreen.exercises().size(); ++i)
+        if (offscreen.exercises()[i].id == "reflexe_decerebre")
+            row = int(i);
+    ASSERT_GE(row, 0);
+    const QPoint listRow = offscreen.ListeExercices->viewport()->mapTo(
+        &offscreen,
+        offscreen.ListeExercices->visualItemRect(offscreen.ListeExercices->item(row)).center());
+    const QPoint fromCursors =
+        offscreen.BoutonCurseurs->mapTo(&offscreen, offscreen.BoutonCurseurs->rect().center());
+    const QPoint check =
+        offscreen.BoutonVerifier->mapTo(&offscreen, offscreen.BoutonVerifier->rect().center());
+    const QRect verdict(offscreen.Verdict->mapTo(&offscreen, QPoint(0, 0)),
+                        offscreen.Verdict->size());
+    const QSize windowSize = offscreen.size();
+    offscreen.close();
+    const auto fastRamp =
+        movieControl(QStringLiteral("kestrane_decerebre.qml"), "boutonEtirerVite");
+    ASSERT_TRUE(fastRamp);
+
+    bool shotTaken = false;
+    QRect tpWindow;
+    auto act = [&] {
+        if (!x.waitForPixel(QPoint(5, 40), qRgb(0, 0, 0), 30000))
+            return;
+        QThread::msleep(1500);
+        if (!x.screenshot(shot))
+            return;
+        const QImage first(shot);
+        const int menuBar = menuBarHeight(first);
+        const QSize screen = first.size();
+        const ukestrane::MainLayout layout =
+            ukestrane::computeLayout(screen.width(), screen.height() - menuBar, screen.width());
+        const QRect tension = layout.ImageOscilloT.translated(0, menuBar);
+        const QRect apparatus = layout.Panel1.translated(0, menuBar);
+
+        x.xdotool({"key", "Return"});
+        QThread::msleep(1500);
+        click(x, fastRamp->on(apparatus));
+        QThread::msleep(4000);
+        x.xdotool({"key", "space"});
+        QThread::msleep(500);
+        // Cursor A one tick before the last point of the sweep: the right end of the stretch
+        // trace (red), held at 4 mm, a quarter of the stretch screen's height from its top.
+        if (!x.screenshot(shot))
+            return;
+        const QImage paused(shot);
+        const QRect stretch = layout.ImageOscilloE.translated(0, menuBar);
+        const int held = stretch.top() + stretch.height() / 4;
+        int last = -1, run = 0;
+        for (int px = stretch.left(); px <= stretch.right(); ++px) {
+            run = (paused.pixel(px, held) & 0xffffff) == 0xff0000 ? run + 1 : 0;
+            if (run >= 20)
+                last = px;
+        }
+        if (last < 0)
+            return;
+        click(x, QPoint(last - 8, tension.center().y()));
+        QThread::msleep(500);
+
+        x.xdotool({"key", "ctrl+shift+t"});
+        QThread::msleep(1500);
+        // The window sits in the bottom right corner of the screen.
+        tpWindow = QRect(QPoint(screen.width() - 1 - windowSize.width(),
+                                screen.height() - 1 - windowSize.height()),
+                         windowSize);
+        click(x, tpWindow.topLeft() + listRow);
+        QThread::msleep(500);
+        click(x, tpWindow.topLeft() + fromCursors);
+        QThread::msleep(500);
+        click(x, tpWindow.topLeft() + check);
+        QThread::msleep(1000);
+        shotTaken = x.screenshot(shot);
+    };
+    std::atomic<bool> finished = false;
+    std::unique_ptr<QThread> user(QThread::create([&] {
+        act();
+        finished = true;
+    }));
+    user->start();
+    const XvfbSession::Run run = x.runProgram(QStringLiteral(KESTRANE_SOURCE_DIR "/movies"), 90000,
+                                              {}, [&] { return finished.load(); });
+    user->wait();
+    ASSERT_TRUE(shotTaken) << run.lines.join('\n').toStdString();
+    const QImage after = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(countColour(after, verdict.translated(tpWindow.topLeft()), 0xd5f5e3), 200)
+        << "the accepted verdict's green background; see " << shot.toStdString();
+}

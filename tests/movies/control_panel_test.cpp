@@ -68,6 +68,8 @@ TEST_F(ControlPanel, EachButtonSendsItsCommand) {
         {"boutonEffacerTrace", "effacer_trace"},
         {"boutonImage", "enregistrer_image"},
         {"boutonTableau", "exporter_csv"},
+        {"boutonTravauxPratiques", "travaux_pratiques"},
+        {"boutonHautParleur", "haut_parleur"},
     };
     for (const auto &[button, command] : table)
         EXPECT_EQ(press(button), command) << button.toStdString();
@@ -85,6 +87,29 @@ TEST_F(ControlPanel, StartsInTheProgramsStartingState) {
     EXPECT_TRUE(marked("boutonChatDecerebre"));
     EXPECT_TRUE(marked("boutonFibreII"));
     EXPECT_TRUE(marked("boutonEchelle2"));
+}
+
+// The loudspeaker's button follows what the program writes: on, off, or unavailable with the
+// reason in one line.
+TEST_F(ControlPanel, ShowsTheLoudspeakersState) {
+    ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
+    QQuickItem *button = find("boutonHautParleur");
+    QQuickItem *reason = find("raisonHautParleur");
+    movie.setVariable("hautParleur", "coupe");
+    EXPECT_EQ(button->property("text").toString(), "Haut-parleur\u00a0: non");
+    EXPECT_TRUE(button->property("enabled").toBool());
+    EXPECT_FALSE(PlayedMovie::shown(reason));
+    movie.setVariable("hautParleur", "actif");
+    EXPECT_EQ(button->property("text").toString(), "Haut-parleur\u00a0: oui");
+    EXPECT_TRUE(button->property("highlighted").toBool());
+    movie.setVariable("hautParleurRaison", "Haut-parleur indisponible\u00a0: aucune sortie son.");
+    movie.setVariable("hautParleur", "indisponible");
+    EXPECT_FALSE(button->property("enabled").toBool());
+    EXPECT_TRUE(PlayedMovie::shown(reason));
+    EXPECT_EQ(reason->property("text").toString(),
+              "Haut-parleur indisponible\u00a0: aucune sortie son.");
+    movie.click(button);
+    EXPECT_TRUE(movie.takeCommands().isEmpty()) << "an unavailable loudspeaker sends nothing";
 }
 
 // The panel shows the program's word, and pressing a button changes nothing by itself: a

@@ -40,6 +40,8 @@ const QStringList panelCommands = {"fibreIa",
 // The "Mesures" group's commands.
 const QStringList measuresCommands = {"garder_trace", "effacer_trace", "enregistrer_image",
                                       "exporter_csv"};
+// The "Travaux pratiques" group's commands.
+const QStringList practicalsCommands = {"travaux_pratiques", "haut_parleur"};
 const QStringList legCommands = {"pattetiree", "pattelachee"};
 const QStringList schemaCommands = {"fermer_xp", "showschema", "showphoto"};
 
@@ -49,8 +51,8 @@ void PrintTo(const MovieCase &movie, std::ostream *out) {
 
 std::vector<MovieCase> movieCases() {
     return {
-        {"menu_panel2.qml", true, panelCommands + measuresCommands,
-         panelCommands + measuresCommands},
+        {"menu_panel2.qml", true, panelCommands + measuresCommands + practicalsCommands,
+         panelCommands + measuresCommands + practicalsCommands},
         {"kestrane_decerebre.qml", true, legCommands, legCommands},
         {"kestrane_demedulle.qml", true, legCommands, legCommands},
         {"kestrane_vide.qml", true, legCommands, {}},
