@@ -15,6 +15,7 @@ macro(expect_file path)
 endmacro()
 
 expect_file(bin/kestrane)
+expect_file(bin/kestrane-film)
 
 # Every movie of the source folder, and nothing of the build.
 set(movies share/kestrane/movies)
