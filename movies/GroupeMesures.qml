@@ -29,7 +29,7 @@ ColumnLayout {
     }
     GridLayout {
         Layout.fillWidth: true
-        columns: 2
+        columns: 1
         rowSpacing: 4
         columnSpacing: 6
         Repeater {
@@ -46,12 +46,12 @@ ColumnLayout {
                 }, {
                     "nom": "boutonImage",
                     "texte": "Image des écrans…",
-                    "accessible": "Enregistrer l'image des écrans",
+                    "accessible": "Enregistrer l’image des écrans",
                     "commande": "enregistrer_image"
                 }, {
                     "nom": "boutonTableau",
                     "texte": "Tableau (CSV)…",
-                    "accessible": "Exporter l'enregistrement en tableau CSV",
+                    "accessible": "Exporter l’enregistrement en tableau CSV",
                     "commande": "exporter_csv"
                 }]
             BoutonFilm {

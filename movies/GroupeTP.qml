@@ -8,7 +8,7 @@ import QtQuick.Layouts
 ColumnLayout {
     id: groupe
 
-    required property Item panneau
+    required property var panneau
     readonly property string hautParleur: panneau.hautParleur
     readonly property string raison: panneau.hautParleurRaison
 

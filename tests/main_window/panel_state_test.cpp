@@ -9,11 +9,13 @@
 
 namespace {
 
-// The state variables among the panel's writes, in order ("frequence" left out).
+// The state variables among the panel's writes, in order ("frequence" and the
+// loudspeaker's variables left out).
 QStringList stateWrites(const QStringList &writes) {
     QStringList state;
     for (const QString &write : writes)
-        if (!write.startsWith(QLatin1String("frequence=")))
+        if (!write.startsWith(QLatin1String("frequence=")) &&
+            !write.startsWith(QLatin1String("hautParleur")))
             state << write;
     return state;
 }

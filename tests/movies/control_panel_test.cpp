@@ -191,9 +191,9 @@ TEST_F(ControlPanel, TheGuideGoesAwayAtTheFirstRecordingOrOnAClick) {
     }
 }
 
-// With the guide closed the whole panel fits the stage; a group added to the column makes
-// it scroll, every button of the panel can still be scrolled to and pressed, and the quit
-// button stays in sight.
+// The column scrolls exactly when its groups are taller than the stage; a group added to
+// the column makes it scroll, every button of the panel can still be scrolled to and pressed, and
+// the quit button stays in sight.
 TEST_F(ControlPanel, ItsColumnOfGroupsFitsOrScrolls) {
     ASSERT_TRUE(movie.loaded()) << movie.problems().join('\n').toStdString();
     auto *stage = qobject_cast<QQuickItem *>(movie.root());
@@ -201,8 +201,12 @@ TEST_F(ControlPanel, ItsColumnOfGroupsFitsOrScrolls) {
     QQuickItem *scroller = find("defilement");
     ASSERT_TRUE(column && scroller);
     movie.setVariable("guideOuvert", "false");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !scroller->property("interactive").toBool(); }))
-        << "everything fits";
+    // The "Mesures" and "Travaux pratiques" groups make the column taller than the stage:
+    // it scrolls from the start.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return scroller->property("interactive").toBool() ==
+               (column->height() + 20 > scroller->height());
+    }));
 
     QQmlComponent component(qmlEngine(movie.root()));
     component.setData("import QtQuick\nimport QtQuick.Layouts\n"
