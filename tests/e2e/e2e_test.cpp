@@ -161,6 +161,15 @@ TEST_F(EndToEnd, TheControlPanelIsToldTheTrueStateByEveryRoute) {
 }
 
 // Pixels of one colour in a rectangle of a screenshot.
+// The client area's top on a screenshot: the nerve screen's first black row less its
+// 1-pixel margin.
+int menuBarHeight(const QImage &shot) {
+    int menuBar = 0;
+    while (menuBar < shot.height() && (shot.pixel(5, menuBar) & 0xffffff) != 0)
+        ++menuBar;
+    return menuBar - 1;
+}
+
 int countColour(const QImage &image, const QRect &area, QRgb colour) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -187,13 +196,8 @@ TEST_F(EndToEnd, AStretchMadeWithTheMouseShowsOnTheThreeScreens) {
         QThread::msleep(2500);
         if (!x.screenshot(rest))
             return;
-        // The client area starts below the menu bar, at the nerve screen's first black row
-        // less its 1-pixel margin.
         const QImage first(rest);
-        int menuBar = 0;
-        while (menuBar < first.height() && (first.pixel(5, menuBar) & 0xffffff) != 0)
-            ++menuBar;
-        --menuBar;
+        const int menuBar = menuBarHeight(first);
         const QSize screen = first.size();
         const ukestrane::MainLayout layout =
             ukestrane::computeLayout(screen.width(), screen.height() - menuBar, screen.width());
@@ -350,9 +354,7 @@ TEST_F(EndToEnd, MeasuresOnAPausedRecordingAndTheirExports) {
         const QString probe = out.filePath(QStringLiteral("debut.png"));
         if (!x.screenshot(probe) || !first.load(probe))
             return;
-        while (menuBar < first.height() && (first.pixel(5, menuBar) & 0xffffff) != 0)
-            ++menuBar;
-        --menuBar;
+        menuBar = menuBarHeight(first);
         layout = ukestrane::computeLayout(first.width(), first.height() - menuBar, first.width());
         const QRect inside = layout.Panel1.translated(0, menuBar).adjusted(1, 1, -1, -1);
         const double scale = std::min(inside.width() / 680.0, inside.height() / 370.0);
@@ -488,15 +490,6 @@ std::optional<StagePoint> movieControl(const QString &movie, const QString &obje
 
 bool click(XvfbSession &x, QPoint at) {
     return x.xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
-// The client area's top on a screenshot: the nerve screen's first black row less its
-// 1-pixel margin.
-int menuBarHeight(const QImage &shot) {
-    int menuBar = 0;
-    while (menuBar < shot.height() && (shot.pixel(5, menuBar) & 0xffffff) != 0)
-        ++menuBar;
-    return menuBar - 1;
 }
 
 } // namespace
