@@ -210,8 +210,11 @@ void ProcessMovieControl::showProblem(const QString &text) {
 void ProcessMovieControl::send(const Writer &message) {
     if (!process_ || process_->state() != QProcess::Running)
         return;
-    if (film::changesMovie(message.type()))
+    if (film::changesMovie(message.type())) {
         ++changesSent_;
+        if (loaded_ && !alive_->isActive())
+            alive_->start(); // something awaits the movie process: watch that it answers
+    }
     process_->write(message.framed());
 }
 
@@ -433,6 +436,11 @@ void ProcessMovieControl::checkAlive() {
     if (pingRequest_ != 0) {
         if (pingClock_.elapsed() > answerLimit)
             end(QStringLiteral("il n'a pas répondu en %1 s").arg(answerLimit / 1000));
+        return;
+    }
+    if (upToDate()) {
+        // Nothing awaits the movie process: neither is woken until something does.
+        alive_->stop();
         return;
     }
     pingRequest_ = nextRequest_++;

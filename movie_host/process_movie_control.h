@@ -22,7 +22,8 @@ class FrameView;
 // movie process of its own (kestrane-film), confined by the kernel and drawn off screen;
 // this control shows its frames and hands it the input. The program stays in charge: a
 // movie process that crashes, runs out of memory, does not answer a variable within
-// `variableLimit` or any request within `answerLimit`, keeps getting its scripts
+// `variableLimit` or, while requests wait for it, a ping within `answerLimit` (a movie
+// process at rest is left asleep), keeps getting its scripts
 // interrupted or floods the program with commands is ended, and the control shows
 // "Le film … s'est arrêté : …" in its place until the next movie.
 class ProcessMovieControl : public MovieControl {
@@ -63,6 +64,9 @@ public:
     QString errorText() const;
     // The process of the movie that plays, or 0.
     qint64 processId() const;
+    // The movie process has loaded and handled every request that may change the movie:
+    // the variables it watches are then read without asking it.
+    bool upToDate() const;
     FrameView *view() const { return view_; }
 
     // Where kestrane-film is: beside the program, else where the build put it.
@@ -83,8 +87,6 @@ private:
     bool takeVariableMessage(film::Reader &message);
     // Takes what the movie process has sent so far, without waiting.
     void readWhatCame();
-    // The movie process has loaded and handled every request that may change the movie.
-    bool upToDate() const;
     void scheduleDispatch();
     void dispatch();
     void handle(film::Reader &message);
