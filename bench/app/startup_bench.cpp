@@ -8,6 +8,7 @@
 #include "aux_windows/upresxp.h"
 #include "aux_windows/uralouve.h"
 #include "aux_windows/uschema.h"
+#include "bench/support/first_paint.h"
 #include "main_window/ukestrane.h"
 
 #include <QApplication>
@@ -48,28 +49,12 @@ void reportAndQuit(QApplication &application) {
     });
 }
 
-// Calls `seen` at the first paint of the widget named `name`.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QString name, std::function<void()> seen)
-        : name_(std::move(name)), seen_(std::move(seen)) {}
-    bool eventFilter(QObject *object, QEvent *event) override {
-        if (seen_ && event->type() == QEvent::Paint && object->objectName() == name_)
-            std::exchange(seen_, nullptr)();
-        return false;
-    }
-
-private:
-    QString name_;
-    std::function<void()> seen_;
-};
-
 int childProgram(int argc, char **argv) {
     QApplication application(argc, argv);
     app::prepareApplication(application);
     // The first copy of the screens comes within the main window's creation, at its
     // activation: it is the client area's first paint, seen here as it happens.
-    FirstPaint firstCopy(QStringLiteral("ClientArea"), [&] { reportAndQuit(application); });
+    bench::FirstPaint firstCopy(QStringLiteral("ClientArea"), [&] { reportAndQuit(application); });
     application.installEventFilter(&firstCopy);
     new TFormKestrane(FormKestrane);
     new TFormRalouve(FormRalouve);

@@ -15,6 +15,7 @@
 #include "aux_windows/upresxp.h"
 #include "aux_windows/uralouve.h"
 #include "aux_windows/uschema.h"
+#include "bench/support/first_paint.h"
 #include "main_window/ukestrane.h"
 #include "movie_host/frame_view.h"
 #include "movie_host/process_movie_control.h"
@@ -81,22 +82,6 @@ Usage usageOfAll() {
     return total;
 }
 
-// Calls `seen` at the first paint of the widget named `name`.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QString name, std::function<void()> seen)
-        : name_(std::move(name)), seen_(std::move(seen)) {}
-    bool eventFilter(QObject *object, QEvent *event) override {
-        if (seen_ && event->type() == QEvent::Paint && object->objectName() == name_)
-            std::exchange(seen_, nullptr)();
-        return false;
-    }
-
-private:
-    QString name_;
-    std::function<void()> seen_;
-};
-
 void say(const char *line) {
     std::printf("%s\n", line);
     std::fflush(stdout);
@@ -109,7 +94,7 @@ void say(const char *line) {
 int childProgram(int argc, char **argv, double restSeconds) {
     QApplication application(argc, argv);
     app::prepareApplication(application);
-    FirstPaint firstCopy(QStringLiteral("ClientArea"), [] { say("copy"); });
+    bench::FirstPaint firstCopy(QStringLiteral("ClientArea"), [] { say("copy"); });
     application.installEventFilter(&firstCopy);
     auto *main = new TFormKestrane(FormKestrane);
     new TFormRalouve(FormRalouve);
