@@ -25,8 +25,9 @@ int main(int argc, char **argv) {
 
     Soak soak(seed);
     const SoakReport report = soak.run(ticks, [&](int64_t done) {
-        std::fprintf(stderr, "%lld ticks, %.0f s, %.1f MiB resident\n",
-                     static_cast<long long>(done), seconds(), residentBytes() / 1048576.0);
+        std::fprintf(stderr, "%lld ticks, %.0f s, %.1f MiB resident, %.1f MiB in live heap blocks\n",
+                     static_cast<long long>(done), seconds(), residentBytes() / 1048576.0,
+                     liveHeapBytes() / 1048576.0);
     });
 
     const double first = report.rssAfterFirstMinute / 1048576.0;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 #include <array>
+#include <chrono>
+#include <malloc.h>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -24,6 +26,9 @@
 #endif
 
 #ifdef KESTRANE_ASAN
+// The sanitizer runtimes' count of bytes in live blocks (gcc ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
 // Freed blocks wait in AddressSanitizer's quarantine before reuse, up to 256 MB by default:
 // over a long run that fills up and would read as growth. A small quarantine is full within
 // the first minute, so the resident memory compares like with like.
@@ -40,6 +45,15 @@ int64_t residentBytes() {
         std::fclose(statm);
     }
     return int64_t(resident) * sysconf(_SC_PAGESIZE);
+}
+
+int64_t liveHeapBytes() {
+#ifdef KESTRANE_ASAN
+    return int64_t(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return int64_t(info.uordblks + info.hblkhd);
+#endif
 }
 
 namespace {
@@ -80,6 +94,7 @@ struct Soak::Program {
     SoakReport report;
     int64_t ticksLeft = 0;
     int64_t halfWay = 0;
+    std::chrono::steady_clock::time_point wallMinute; // one minute after the run began
     // The apparatus's stretch: a ramp up to a target, held, then let go.
     int stretch = 0;
     int target = 8;
@@ -128,6 +143,13 @@ struct Soak::Program {
         if (report.ticks == 600) {
             QApplication::processEvents();
             report.rssAfterFirstMinute = residentBytes();
+            report.heapAfterFirstMinute = liveHeapBytes();
+        }
+        if (report.ticksAtWallMinute == 0 && std::chrono::steady_clock::now() >= wallMinute) {
+            QApplication::processEvents();
+            report.ticksAtWallMinute = report.ticks;
+            report.rssAfterWallMinute = residentBytes();
+            report.heapAfterWallMinute = liveHeapBytes();
         }
     }
 
@@ -264,6 +286,7 @@ SoakReport Soak::run(int64_t ticks, const std::function<void(int64_t)> &progress
     Program &p = *program_;
     p.ticksLeft = ticks;
     p.halfWay = ticks / 2;
+    p.wallMinute = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     int tour = 0;
     p.panel()->send(QStringLiteral("startrecord"));
     while (p.ticksLeft > 0) {
@@ -289,5 +312,6 @@ SoakReport Soak::run(int64_t ticks, const std::function<void(int64_t)> &progress
     }
     QApplication::processEvents();
     p.report.rssAtEnd = residentBytes();
+    p.report.heapAtEnd = liveHeapBytes();
     return p.report;
 }
