@@ -49,9 +49,9 @@ const bool limitsAddressSpace = true;
 namespace {
 
 // Landlock, written out here because the system's header may be older than the kernel.
-constexpr quint64 fsExecute = 1ull << 0, fsWriteFile = 1ull << 1, fsReadFile = 1ull << 2,
-                  fsReadDir = 1ull << 3, fsRefer = 1ull << 13, fsTruncate = 1ull << 14,
-                  fsIoctlDev = 1ull << 15;
+// (Rights 0 to 12, execute to make symbolic link, are ABI 1's, handled all together.)
+constexpr quint64 fsReadFile = 1ull << 2, fsReadDir = 1ull << 3, fsRefer = 1ull << 13,
+                  fsTruncate = 1ull << 14, fsIoctlDev = 1ull << 15;
 constexpr quint64 netBindTcp = 1ull << 0, netConnectTcp = 1ull << 1;
 constexpr quint64 scopeAbstractUnixSocket = 1ull << 0, scopeSignal = 1ull << 1;
 

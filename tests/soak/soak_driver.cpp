@@ -32,8 +32,14 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 // Freed blocks wait in AddressSanitizer's quarantine before reuse, up to 256 MB by default:
 // over a long run that fills up and would read as growth. A small quarantine is full within
 // the first minute, so the resident memory compares like with like.
+// AddressSanitizer also keeps, for good, the call stack of every allocation and release,
+// once per distinct stack; unwinding through Qt's libraries, built without frame pointers,
+// turns up ever new stacks, which over a day add about 1 MiB per 10,000 ticks while the
+// program's live heap stays flat. The run keeps no such stacks: every fault is still
+// reported, with the stack of the faulty access; to see where a reported block was
+// allocated and freed, run again with ASAN_OPTIONS=malloc_context_size=30.
 extern "C" const char *__asan_default_options() {
-    return "quarantine_size_mb=4";
+    return "quarantine_size_mb=4:malloc_context_size=0";
 }
 #endif
 
