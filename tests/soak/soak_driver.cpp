@@ -145,6 +145,7 @@ struct Soak::Program {
         if (report.ticks == halfWay) {
             QApplication::processEvents();
             report.rssAtHalf = residentBytes();
+            report.heapAtHalf = liveHeapBytes();
         }
         if (report.ticks == 600) {
             QApplication::processEvents();

@@ -24,6 +24,7 @@ struct SoakReport {
     // Bytes the program holds in live heap blocks, at the same moments.
     int64_t heapAfterFirstMinute = 0;
     int64_t heapAfterWallMinute = 0;
+    int64_t heapAtHalf = 0;
     int64_t heapAtEnd = 0;
 };
 
