@@ -1,11 +1,13 @@
 #include "film/film_server.h"
 
+#include "movie_host/movie_variables.h"
 #include "movie_host/qml_movie_control.h"
 #include "movie_host/script_watchdog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -34,7 +36,10 @@ bool isMouseEvent(int type) {
 } // namespace
 
 FilmServer::FilmServer(movie_host::QmlMovieControl &control, int input, int output)
-    : control_(control), input_(input), output_(output) {
+    : control_(control), input_(input), output_(output),
+      watch_([this](const QString &name, const QString &value) {
+          send(Writer(Message::Changed).text(name).text(value));
+      }) {
     notifier_ = new QSocketNotifier(input_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &FilmServer::readRequests);
     frameTimer_.setSingleShot(true);
@@ -54,6 +59,7 @@ FilmServer::FilmServer(movie_host::QmlMovieControl &control, int input, int outp
 void FilmServer::start(const QString &moviePath) {
     interruptionsAtStart_ = ScriptWatchdog::instance().interruptions();
     control_.setMovie(moviePath);
+    watch_.setRoot(control_.movieRoot());
     send(Writer(Message::Loaded));
     reportInterruptions();
     frameChanged();
@@ -74,10 +80,18 @@ void FilmServer::readRequests() {
     bool corrupt = false;
     while (movie_host::film::takeMessage(buffer_, payload, corrupt)) {
         Reader request(payload);
+        if (movie_host::film::changesMovie(request.type()))
+            ++handled_;
         handle(request);
     }
-    if (corrupt)
+    if (corrupt) {
         QCoreApplication::exit(3);
+        return;
+    }
+    if (handled_ != reported_) {
+        reported_ = handled_;
+        send(Writer(Message::Handled).u32(handled_));
+    }
 }
 
 void FilmServer::handle(Reader &request) {
@@ -91,9 +105,9 @@ void FilmServer::handle(Reader &request) {
     case Message::Get: {
         const quint32 id = request.u32();
         const QString name = request.text();
-        send(Writer(Message::Value)
-                 .u32(id)
-                 .text(request.ok() ? control_.GetVariable(name) : QString()));
+        const QString value = request.ok() ? control_.GetVariable(name) : QString();
+        const bool watched = request.ok() && watch_.watch(name);
+        send(Writer(Message::Value).u32(id).text(value).u8(watched));
         break;
     }
     case Message::Set: {
@@ -102,7 +116,14 @@ void FilmServer::handle(Reader &request) {
         const QString value = request.text();
         if (request.ok())
             control_.SetVariable(name, value);
-        send(Writer(Message::Written).u32(id));
+        const bool watched = request.ok() && watch_.watch(name);
+        const bool settled =
+            watched && movie_host::writeChangesNothing(control_.movieRoot(), name, value);
+        send(Writer(Message::Written)
+                 .u32(id)
+                 .u8(watched)
+                 .u8(settled)
+                 .text(watched ? control_.GetVariable(name) : QString()));
         break;
     }
     case Message::Resize: {
@@ -179,6 +200,8 @@ void FilmServer::handle(Reader &request) {
 }
 
 void FilmServer::send(const Writer &message) {
+    // The changes of the watched variables go before anything else.
+    watch_.flush();
     const QByteArray data = message.framed();
     qsizetype written = 0;
     while (written < data.size()) {

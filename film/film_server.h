@@ -3,6 +3,7 @@
 // movie control of its own, drawn off screen, answers the program's requests, sends the
 // movie's commands and its frames, and takes the program's input events.
 
+#include "film/variable_watch.h"
 #include "movie_host/film_protocol.h"
 
 #include <QImage>
@@ -46,6 +47,9 @@ private:
     QTimer frameTimer_;
     int interruptionsAtStart_ = 0;
     int interruptionsSent_ = 0;
+    VariableWatch watch_;
+    quint32 handled_ = 0;  // requests that may change the movie, handled so far
+    quint32 reported_ = 0; // the count last said to the program
 };
 
 } // namespace film

@@ -81,6 +81,7 @@ int main(int argc, char **argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     movie_host::prepareProcess();
     movie_host::ScriptWatchdog::instance().setLimit(scriptLimit);
+    movie_host::ScriptWatchdog::instance().beatFromEventLoop();
 
     movie_host::QmlMovieControl control;
     control.resize(std::clamp(std::atoi(argv[2]), 1, 4096),

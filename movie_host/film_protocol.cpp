@@ -109,6 +109,10 @@ QByteArray Reader::bytes() {
     return data ? QByteArray(data, qsizetype(size)) : QByteArray();
 }
 
+bool changesMovie(Message type) {
+    return type != Message::Get && type != Message::Ping && type != Message::FrameShown;
+}
+
 bool takeMessage(QByteArray &buffer, QByteArray &payload, bool &corrupt) {
     corrupt = false;
     if (buffer.size() < 4)

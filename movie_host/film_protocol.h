@@ -25,13 +25,27 @@ enum class Message : quint8 {
     Ping,       // u32 request
     // From the movie process to the program.
     Loaded = 64, // the movie is loaded (or shows why it cannot be played)
-    Value,       // u32 request, text value
-    Written,     // u32 request
+    Value,       // u32 request, text value, u8 watched
+    Written,     // u32 request, u8 watched, u8 settled, text value now
     Command,     // text command, text args
     Frame,       // i32 width, i32 height, i32 first row, i32 rows, bytes pixels (ARGB32)
     Pong,        // u32 request
     Interrupted, // u32 scripts interrupted since the movie loaded
+    Changed,     // text name, text value: a watched variable changed
+    Handled,     // u32 requests that may change the movie, handled so far
 };
+
+// Variables that the movie process watches for the program: once the program has read or
+// written one, the movie process says "watched" in its answer and from then on sends each of
+// its changes (Changed) before anything else it sends. After a write it also says whether
+// writing the same text again would leave the movie as it is ("settled"). Once the movie
+// process has said it handled every request that may change the movie (Handled), the
+// program knows a watched variable's value, and whether a write would change anything,
+// without asking.
+
+// Whether a request from the program may change the movie: all but the questions and the
+// messages that only pace the conversation.
+bool changesMovie(Message type);
 
 // The longest message either side accepts: one full frame of 4096 × 4096 and a little.
 inline constexpr quint32 maxMessageSize = 4096u * 4096u * 4u + 64u;
@@ -39,6 +53,7 @@ inline constexpr quint32 maxMessageSize = 4096u * 4096u * 4u + 64u;
 class Writer {
 public:
     explicit Writer(Message type);
+    Message type() const { return Message(quint8(payload_.at(0))); }
     Writer &u8(quint8 value);
     Writer &u32(quint32 value);
     Writer &i32(qint32 value);

@@ -134,4 +134,18 @@ bool writeVariable(QObject *root, const QString &name, const QString &text) {
     return QQmlProperty(root, name).write(*value);
 }
 
+bool writeChangesNothing(const QObject *root, const QString &name, const QString &text) {
+    const auto property = plainProperty(root, name);
+    if (!property || !property->isWritable())
+        return false;
+    const QMetaType type = property->metaType();
+    const bool compared = type.id() == QMetaType::Bool || type.id() == QMetaType::Double ||
+                          type.id() == QMetaType::Float || type == QMetaType::fromType<QString>() ||
+                          isIntegral(type);
+    if (!compared)
+        return false;
+    const auto value = converted(text, type);
+    return value && *value == property->read(root);
+}
+
 } // namespace movie_host

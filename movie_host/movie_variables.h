@@ -18,4 +18,10 @@ QString readVariable(const QObject *root, const QString &name);
 // that does not convert, leaves the movie as it was. Returns whether the value was written.
 bool writeVariable(QObject *root, const QString &name, const QString &text);
 
+// Whether writing text into the property `name` would leave the movie as it is: the property
+// holds that text's conversion already, and its type is one whose properties compare the
+// value before they signal a change (numbers, booleans, text; not `var`, which signals at
+// every write). False where the write would be refused.
+bool writeChangesNothing(const QObject *root, const QString &name, const QString &text);
+
 } // namespace movie_host

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace movie_host {
@@ -101,10 +102,17 @@ void ProcessMovieControl::Stop() {
 QString ProcessMovieControl::GetVariable(const QString &name) {
     if (!process_)
         return {};
+    readWhatCame();
+    if (!process_)
+        throw MovieError(problemText_); // it stopped since the last request
+    if (upToDate())
+        if (const auto known = variables_.value(name))
+            return *known;
     const quint32 id = nextRequest_++;
+    asked_.insert(id, name);
     send(Writer(Message::Get).u32(id).text(name));
     QString value;
-    if (!waitForAnswer(Message::Value, id, variableLimit, &value))
+    if (!waitForValue(id, variableLimit, &value))
         throw MovieError(problemText_);
     return value;
 }
@@ -112,10 +120,12 @@ QString ProcessMovieControl::GetVariable(const QString &name) {
 void ProcessMovieControl::SetVariable(const QString &name, const QString &value) {
     if (!process_)
         return;
+    readWhatCame();
+    if (!process_ || (upToDate() && variables_.writeChangesNothing(name, value)))
+        return;
     const quint32 id = nextRequest_++;
+    writing_.insert(id, {name, value});
     send(Writer(Message::Set).u32(id).text(name).text(value));
-    if (!waitForAnswer(Message::Written, id, variableLimit, nullptr))
-        throw MovieError(problemText_);
 }
 
 void ProcessMovieControl::takeFocus() {
@@ -133,6 +143,12 @@ void ProcessMovieControl::clear() {
     loaded_ = false;
     pingRequest_ = 0;
     problemText_.clear();
+    variables_.clear();
+    changesSent_ = 0;
+    changesHandled_ = 0;
+    asked_.clear();
+    writing_.clear();
+    answers_.clear();
     if (process_) {
         QProcess *process = process_;
         process_ = nullptr;
@@ -169,13 +185,11 @@ void ProcessMovieControl::start(const QString &path) {
         end(QStringLiteral("le programme des films (%1) n'a pas pu démarrer").arg(programPath()));
         return;
     }
+    loadClock_.start();
     pingClock_.start();
     commandClock_.start();
     commandsThisSecond_ = 0;
-    if (!waitForLoad())
-        return;
     alive_->start();
-    scheduleDispatch();
 }
 
 void ProcessMovieControl::end(const QString &cause) {
@@ -194,8 +208,23 @@ void ProcessMovieControl::showProblem(const QString &text) {
 }
 
 void ProcessMovieControl::send(const Writer &message) {
-    if (process_ && process_->state() == QProcess::Running)
-        process_->write(message.framed());
+    if (!process_ || process_->state() != QProcess::Running)
+        return;
+    if (film::changesMovie(message.type())) {
+        ++changesSent_;
+        if (loaded_ && !alive_->isActive())
+            alive_->start(); // something awaits the movie process: watch that it answers
+    }
+    process_->write(message.framed());
+}
+
+bool ProcessMovieControl::upToDate() const {
+    return loaded_ && changesHandled_ == changesSent_;
+}
+
+void ProcessMovieControl::readWhatCame() {
+    if (process_ && loaded_ && process_->state() == QProcess::Running)
+        process_->waitForReadyRead(0);
 }
 
 void ProcessMovieControl::readAnswers() {
@@ -204,8 +233,11 @@ void ProcessMovieControl::readAnswers() {
     buffer_.append(process_->readAllStandardOutput());
     QByteArray payload;
     bool corrupt = false;
-    while (film::takeMessage(buffer_, payload, corrupt))
-        received_.push_back(std::move(payload));
+    while (film::takeMessage(buffer_, payload, corrupt)) {
+        Reader message(payload);
+        if (!takeVariableMessage(message))
+            received_.push_back(std::move(payload));
+    }
     if (corrupt) {
         QTimer::singleShot(0, this, [this, generation = generation_] {
             if (generation == generation_)
@@ -214,6 +246,52 @@ void ProcessMovieControl::readAnswers() {
         buffer_.clear();
     }
     scheduleDispatch();
+}
+
+bool ProcessMovieControl::takeVariableMessage(Reader &message) {
+    switch (message.type()) {
+    case Message::Value: {
+        const quint32 id = message.u32();
+        const QString value = message.text();
+        const bool watched = message.u8() != 0;
+        const auto name = asked_.constFind(id);
+        if (!message.ok() || name == asked_.cend())
+            return true; // late or never asked
+        answers_.insert(id, value);
+        if (watched)
+            variables_.watched(*name, value);
+        asked_.erase(name);
+        return true;
+    }
+    case Message::Written: {
+        const quint32 id = message.u32();
+        const bool watched = message.u8() != 0;
+        const bool settled = message.u8() != 0;
+        const QString value = message.text();
+        const auto write = writing_.constFind(id);
+        if (!message.ok() || write == writing_.cend())
+            return true;
+        if (watched)
+            variables_.written(write->first, write->second, settled, value);
+        writing_.erase(write);
+        return true;
+    }
+    case Message::Changed: {
+        const QString name = message.text();
+        const QString value = message.text();
+        if (message.ok())
+            variables_.changed(name, value);
+        return true;
+    }
+    case Message::Handled: {
+        const quint32 handled = message.u32();
+        if (message.ok())
+            changesHandled_ = handled;
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void ProcessMovieControl::scheduleDispatch() {
@@ -292,7 +370,7 @@ bool ProcessMovieControl::waitForLoad() {
     if (loaded_)
         return true;
     ++waiting_;
-    QDeadlineTimer deadline(startLimit);
+    QDeadlineTimer deadline(std::max<qint64>(0, startLimit - loadClock_.elapsed()));
     while (process_ && !loaded_) {
         for (auto it = received_.begin(); it != received_.end(); ++it) {
             if (!it->isEmpty() && Message(quint8(it->at(0))) == Message::Loaded) {
@@ -314,7 +392,7 @@ bool ProcessMovieControl::waitForLoad() {
     return true;
 }
 
-bool ProcessMovieControl::waitForAnswer(Message type, quint32 id, int limitMs, QString *value) {
+bool ProcessMovieControl::waitForValue(quint32 id, int limitMs, QString *value) {
     const quint64 generation = generation_;
     if (!waitForLoad())
         return false;
@@ -322,17 +400,14 @@ bool ProcessMovieControl::waitForAnswer(Message type, quint32 id, int limitMs, Q
     QDeadlineTimer deadline(limitMs);
     bool answered = false;
     while (process_ && generation == generation_ && !answered) {
-        for (auto it = received_.begin(); it != received_.end(); ++it) {
-            Reader message(*it);
-            if (message.type() != type || message.u32() != id)
-                continue;
-            if (value)
-                *value = message.text();
-            received_.erase(it);
+        const auto answer = answers_.constFind(id);
+        if (answer != answers_.cend()) {
+            *value = *answer;
+            answers_.erase(answer);
             answered = true;
             break;
         }
-        if (answered || deadline.hasExpired())
+        if (deadline.hasExpired())
             break;
         if (!process_->waitForReadyRead(int(deadline.remainingTime())) &&
             process_->state() != QProcess::Running)
@@ -352,9 +427,20 @@ bool ProcessMovieControl::waitForAnswer(Message type, quint32 id, int limitMs, Q
 void ProcessMovieControl::checkAlive() {
     if (!process_)
         return;
+    if (!loaded_) {
+        // A movie still loading reads no request: it is given startLimit.
+        if (loadClock_.elapsed() > startLimit)
+            end(QStringLiteral("il ne s'est pas chargé en %1 s").arg(startLimit / 1000));
+        return;
+    }
     if (pingRequest_ != 0) {
         if (pingClock_.elapsed() > answerLimit)
             end(QStringLiteral("il n'a pas répondu en %1 s").arg(answerLimit / 1000));
+        return;
+    }
+    if (upToDate()) {
+        // Nothing awaits the movie process: neither is woken until something does.
+        alive_->stop();
         return;
     }
     pingRequest_ = nextRequest_++;

@@ -2,10 +2,13 @@
 
 #include "movie_host/film_protocol.h"
 #include "movie_host/movie_control.h"
+#include "movie_host/variable_cache.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <deque>
+#include <utility>
 
 class QLabel;
 class QStackedLayout;
@@ -19,7 +22,8 @@ class FrameView;
 // movie process of its own (kestrane-film), confined by the kernel and drawn off screen;
 // this control shows its frames and hands it the input. The program stays in charge: a
 // movie process that crashes, runs out of memory, does not answer a variable within
-// `variableLimit` or any request within `answerLimit`, keeps getting its scripts
+// `variableLimit` or, while requests wait for it, a ping within `answerLimit` (a movie
+// process at rest is left asleep), keeps getting its scripts
 // interrupted or floods the program with commands is ended, and the control shows
 // "Le film … s'est arrêté : …" in its place until the next movie.
 class ProcessMovieControl : public MovieControl {
@@ -35,14 +39,21 @@ public:
     explicit ProcessMovieControl(QWidget *parent = nullptr);
     ~ProcessMovieControl() override;
 
-    // Returns once the movie process has loaded the movie, as a load in the program's
-    // process does, or has been ended for taking longer than startLimit.
+    // Starts the movie process and returns at once: what follows waits for the movie only
+    // where it must (a variable read waits for the load, as a load in the program's process
+    // would have made it wait). A movie process that has not loaded within startLimit is
+    // ended.
     void setMovie(const QString &fullPath) override;
     QString Movie() const override;
     void Play() override;
     void Stop() override;
-    // Throws MovieError when the movie process does not answer in time (and ends it).
+    // Throws MovieError when the movie process does not answer in time (and ends it). A
+    // variable the movie process watches is read without asking it, once it has handled
+    // everything sent before.
     QString GetVariable(const QString &name) override;
+    // Sent without waiting: the movie process handles the requests in their order, so what
+    // is read or shown afterwards follows the write. A write that would change nothing, by
+    // what the movie process said of the variable, is not sent.
     void SetVariable(const QString &name, const QString &value) override;
     void takeFocus() override;
 
@@ -53,6 +64,9 @@ public:
     QString errorText() const;
     // The process of the movie that plays, or 0.
     qint64 processId() const;
+    // The movie process has loaded and handled every request that may change the movie:
+    // the variables it watches are then read without asking it.
+    bool upToDate() const;
     FrameView *view() const { return view_; }
 
     // Where kestrane-film is: beside the program, else where the build put it.
@@ -69,12 +83,16 @@ private:
     void end(const QString &cause);
     void send(const film::Writer &message);
     void readAnswers();
+    // Answers and news of the variables, taken as they arrive; false for other messages.
+    bool takeVariableMessage(film::Reader &message);
+    // Takes what the movie process has sent so far, without waiting.
+    void readWhatCame();
     void scheduleDispatch();
     void dispatch();
     void handle(film::Reader &message);
-    // Waits for the answer of the given type to request id; false when none came in time
-    // (the movie process is then ended with the cause).
-    bool waitForAnswer(film::Message type, quint32 id, int limitMs, QString *value);
+    // Waits for the value asked by request id; false when none came in time (the movie
+    // process is then ended with the cause).
+    bool waitForValue(quint32 id, int limitMs, QString *value);
     bool waitForLoad();
     void checkAlive();
     void processFinished(int exitCode, QProcess::ExitStatus status);
@@ -96,6 +114,13 @@ private:
     quint32 nextRequest_ = 1;
     quint32 pingRequest_ = 0; // the ping awaiting its answer, 0 when none
     QElapsedTimer pingClock_;
+    QElapsedTimer loadClock_;
+    VariableCache variables_;
+    quint32 changesSent_ = 0;       // requests sent that may change the movie
+    quint32 changesHandled_ = 0;    // of those, handled by the movie process, by its word
+    QHash<quint32, QString> asked_; // variable reads awaiting their value
+    QHash<quint32, std::pair<QString, QString>> writing_; // writes awaiting their report
+    QHash<quint32, QString> answers_;                     // values come for reads
     QElapsedTimer commandClock_;
     int commandsThisSecond_ = 0;
     quint64 generation_ = 0; // one more at each movie, so that a replaced movie is left

@@ -1,8 +1,12 @@
 #include "movie_host/script_watchdog.h"
 
+#include "movie_host/loop_wakes.h"
+
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 
 namespace movie_host {
@@ -22,6 +26,7 @@ void ScriptWatchdog::start() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = false;
+        asleep_ = false;
         lastBeat_ = std::chrono::steady_clock::now();
         uiThread_ = std::this_thread::get_id();
     }
@@ -46,6 +51,36 @@ void ScriptWatchdog::stop() {
 
 bool ScriptWatchdog::running() const {
     return thread_.joinable();
+}
+
+void ScriptWatchdog::beatFromEventLoop() {
+    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    if (!running() || !loop || !timer_)
+        return;
+    // The loop's wakes must be seen, or a script started after a wait would go unwatched:
+    // without them the timer keeps beating.
+    if (!callOnLoopWakes([this] { eventLoopAwake(); }))
+        return;
+    delete timer_.data();
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, [this] { eventLoopAsleep(); });
+}
+
+void ScriptWatchdog::eventLoopAwake() {
+    bool wakeWatcher = false;
+    {
+        std::lock_guard lock(mutex_);
+        asleep_ = false;
+        lastBeat_ = std::chrono::steady_clock::now();
+        wakeWatcher = watcherWaitsLoop_;
+    }
+    if (wakeWatcher)
+        wake_.notify_all();
+}
+
+void ScriptWatchdog::eventLoopAsleep() {
+    beat();
+    std::lock_guard lock(mutex_);
+    asleep_ = true;
 }
 
 void ScriptWatchdog::setInterruptedLocked(bool interrupted) {
@@ -152,13 +187,26 @@ ScriptWatchdog::Pause::~Pause() {
 void ScriptWatchdog::watch() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        wake_.wait_for(lock, interrupting_ ? pulse : beatInterval);
+        if (interrupting_) {
+            wake_.wait_for(lock, pulse);
+        } else if (asleep_) {
+            // Nothing runs until the event loop wakes, and it says so.
+            watcherWaitsLoop_ = true;
+            wake_.wait(lock, [this] { return stopping_ || !asleep_; });
+            watcherWaitsLoop_ = false;
+        } else {
+            // Beats only move the moment a hang could be told later: wake then.
+            auto overdue = lastBeat_ + limit_;
+            if (pulseToSettle_)
+                overdue = std::max(overdue, pulseAt_ + limit_);
+            wake_.wait_until(lock, overdue);
+        }
         if (stopping_)
             break;
         const auto now = std::chrono::steady_clock::now();
         if (interrupting_ && !holding_ && now - pulseAt_ >= pulse)
             setInterruptedLocked(false); // a script that ran has seen it by now
-        if (paused_ > 0 || engines_.empty() || now - lastBeat_ < limit_)
+        if (asleep_ || paused_ > 0 || engines_.empty() || now - lastBeat_ < limit_)
             continue;
         if (pulseToSettle_ && now - pulseAt_ < limit_)
             continue; // one pulse per limit while the thread stays away

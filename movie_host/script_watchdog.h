@@ -16,8 +16,9 @@ namespace movie_host {
 
 // Ends a movie script that keeps the user-interface thread from its event loop.
 //
-// A timer of the user-interface thread beats; a thread of its own watches the beats.
-// When none has come for `limit`, it interrupts every registered engine for a moment
+// A timer of the user-interface thread beats; a thread of its own watches the beats,
+// waking when the next one is overdue. When none has come for `limit`, it interrupts every
+// registered engine for a moment
 // (`pulse`): a script that runs then ends with an error, and the flag is cleared again, so
 // that the bindings of a movie that was only slow to build are not left undefined. Only a
 // pulse after which the thread comes back at once counts as an interrupted script, and is
@@ -37,6 +38,13 @@ public:
     void start(); // on the user-interface thread, once QCoreApplication exists
     void stop();  // joins the thread; start() may be called again afterwards
     bool running() const;
+
+    // For a process whose user-interface thread only ever runs its main event loop (a
+    // movie process): the event loop itself beats, as it goes to sleep, and nothing wakes
+    // while it sleeps, so that a process at rest costs nothing. Not for the program, whose
+    // waits run the events by hand (the timer's beats show it alive there). On the
+    // user-interface thread, after start().
+    void beatFromEventLoop();
 
     // The user-interface thread is alive. The movie control also beats before it runs
     // movie code, so that slow work of the program before it is not taken for a hang.
@@ -69,6 +77,10 @@ private:
     ScriptWatchdog() = default;
     void watch();
     void setInterruptedLocked(bool interrupted);
+    // The event loop has woken up: the thread is busy from now on.
+    void eventLoopAwake();
+    // The event loop is going to sleep: the thread came back.
+    void eventLoopAsleep();
     // The user-interface thread is back: settles the last pulse. Returns whether it ended
     // a script. Called with the mutex held.
     bool cameBackLocked();
@@ -83,6 +95,8 @@ private:
     bool holding_ = false;      // until the thread comes back, not for a pulse
     bool pulseToSettle_ = false;
     bool stopping_ = false;
+    bool asleep_ = false;           // the event loop sleeps (when it beats)
+    bool watcherWaitsLoop_ = false; // the watching thread waits for the loop to wake
     int paused_ = 0;
     int interruptions_ = 0;
     std::chrono::milliseconds limit_ = limit;

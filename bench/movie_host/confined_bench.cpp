@@ -22,6 +22,7 @@
 #include "movie_host/routing_movie_control.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,7 +32,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -78,20 +81,37 @@ Usage usageOfAll() {
     return total;
 }
 
-// The program as start-up makes it; prints "copy MS", "frame MS" (the apparatus's first
-// frame, when it plays in a movie process), "memory MB" once the movies play, then
+// Calls `seen` at the first paint of the widget named `name`.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QString name, std::function<void()> seen)
+        : name_(std::move(name)), seen_(std::move(seen)) {}
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (seen_ && event->type() == QEvent::Paint && object->objectName() == name_)
+            std::exchange(seen_, nullptr)();
+        return false;
+    }
+
+private:
+    QString name_;
+    std::function<void()> seen_;
+};
+
+void say(const char *line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// The program as start-up makes it; says "copy" at the first copy of the screens (the
+// client area's first paint), "frame" at the apparatus's first frame when it plays in a
+// movie process (the parent times both), "memory MB" once the movies play, then
 // "cpu SHARE" over restSeconds at rest, and ends.
 int childProgram(int argc, char **argv, double restSeconds) {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     QApplication application(argc, argv);
     app::prepareApplication(application);
+    FirstPaint firstCopy(QStringLiteral("ClientArea"), [] { say("copy"); });
+    application.installEventFilter(&firstCopy);
     auto *main = new TFormKestrane(FormKestrane);
-    bool copied = false;
-    QObject::connect(main->ClientArea, &toolkit::ClientArea::copied, &application, [&] {
-        if (!std::exchange(copied, true))
-            std::printf("copy %lld\n", sinceStart.elapsed());
-    });
     new TFormRalouve(FormRalouve);
     new TFormPresentationXP(FormPresentationXP, qmlMovieFactory());
     new TFormSchema(FormSchema, qmlMovieFactory());
@@ -104,7 +124,7 @@ int childProgram(int argc, char **argv, double restSeconds) {
             return;
         if (!apparatus->inMovieProcess()->view()->frame().isNull()) {
             framed = true;
-            std::printf("frame %lld\n", sinceStart.elapsed());
+            say("frame");
         }
     });
     poll.start(5);
@@ -149,22 +169,32 @@ QProcessEnvironment offscreen() {
     return environment;
 }
 
-// Runs a child and returns its "name value" lines.
+// Runs a child and returns its "name value" lines, and for a line of one word the time it
+// came, in ms from the child's start.
 QMap<QByteArray, double> runChild(const QString &program, const QStringList &arguments,
                                   const QString &folder) {
     QProcess child;
     child.setProcessEnvironment(offscreen());
     child.setWorkingDirectory(folder);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
     child.start(program, arguments);
     QMap<QByteArray, double> values;
-    if (!child.waitForFinished(120000))
-        child.kill();
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 2)
-            values[parts[0]] = parts[1].toDouble();
+    QDeadlineTimer deadline(120000);
+    while (child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        child.waitForReadyRead(int(deadline.remainingTime()));
+        while (child.canReadLine()) {
+            const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
+            if (parts.size() == 2)
+                values[parts[0]] = parts[1].toDouble();
+            else if (parts.size() == 1 && !parts[0].isEmpty())
+                values[parts[0]] = clock.nsecsElapsed() / 1e6;
+        }
     }
+    if (child.state() != QProcess::NotRunning)
+        child.kill();
+    child.waitForFinished(10000);
     return values;
 }
 
@@ -185,8 +215,11 @@ double bareStartupMs() {
     return ready;
 }
 
-void BM_StartupWithForeignApparatus(benchmark::State &state) {
-    const auto folder = movieFolder(true);
+// Start-up with the program's own movies (foreign:0) or with an edited apparatus movie,
+// which plays in a movie process (foreign:1).
+void BM_Startup(benchmark::State &state) {
+    const bool foreign = state.range(0) != 0;
+    const auto folder = movieFolder(foreign);
     double copy = 0, frame = 0, bare = 0, memory = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -194,25 +227,30 @@ void BM_StartupWithForeignApparatus(benchmark::State &state) {
             runChild(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--program"), QStringLiteral("0.1")}, folder->path());
         const double bareMs = bareStartupMs();
-        if (!values.contains("frame") || bareMs <= 0) {
+        if ((foreign && !values.contains("frame")) || !values.contains("copy") || bareMs <= 0) {
             state.SkipWithError("a child did not report");
             return;
         }
-        state.SetIterationTime(values["frame"] / 1000);
+        state.SetIterationTime(values["copy"] / 1000);
         copy += values["copy"];
-        frame += values["frame"];
+        frame += values.value("frame");
         bare += bareMs;
         memory = std::max(memory, values["memory"]);
         ++runs;
     }
     state.counters["first_copy_ms"] = copy / runs;
-    state.counters["first_frame_ms"] = frame / runs;
     state.counters["bare_window_ms"] = bare / runs;
     state.counters["copy_ratio_to_bare"] = copy / bare;
-    state.counters["frame_ratio_to_bare"] = frame / bare;
+    if (foreign) {
+        state.counters["first_frame_ms"] = frame / runs;
+        state.counters["frame_ratio_to_bare"] = frame / bare;
+    }
     state.counters["memory_all_MB"] = memory;
 }
-BENCHMARK(BM_StartupWithForeignApparatus)
+BENCHMARK(BM_Startup)
+    ->ArgName("foreign")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
@@ -246,29 +284,66 @@ BENCHMARK(BM_CpuAtRest)
     ->Iterations(3)
     ->Unit(benchmark::kSecond);
 
-// One tick's read and write, with the apparatus movie from elsewhere in a movie process
-// (1) or the same movie in the program's process (0).
+// One tick's read of "etirement" and write of "tension", with the apparatus movie in the
+// program's process or, edited, in a movie process:
+// - in_process: the program's own movie;
+// - at_rest: the same tension at every tick, the events of the program handled between
+//   ticks as the timer's wait lets them be;
+// - moving: as during a ramp, the stretch changes between two ticks and the tension at every
+//   tick (the stretch is written from here, which takes the movie process one more request
+//   than a change of its own);
+// - back_to_back: ticks with no wait between them, each with a new tension: every read has
+//   to ask the movie process, which is still handling the write before it.
+enum class Tick { InProcess, AtRest, Moving, BackToBack };
+
 void BM_TickReadAndWrite(benchmark::State &state) {
+    const auto kind = Tick(state.range(0));
     const auto folder = movieFolder(true);
     std::unique_ptr<movie_host::MovieControl> control;
-    if (state.range(0) != 0)
-        control = std::make_unique<movie_host::ProcessMovieControl>();
-    else
+    movie_host::ProcessMovieControl *process = nullptr;
+    if (kind == Tick::InProcess) {
         control = std::make_unique<movie_host::QmlMovieControl>();
+    } else {
+        auto confined = std::make_unique<movie_host::ProcessMovieControl>();
+        process = confined.get();
+        control = std::move(confined);
+    }
     control->resize(600, 300);
     control->show();
     control->setMovie(folder->filePath(QStringLiteral("kestrane_decerebre.qml")));
     control->Play();
-    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(control->GetVariable(QStringLiteral("etirement")));
+    // Between two ticks: the program's event loop, until the movie process has caught up.
+    auto betweenTicks = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (process && !process->upToDate() && waited.elapsed() < 100);
+    };
+    long tick = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(control->GetVariable(QStringLiteral("etirement")));
-        control->SetVariable(QStringLiteral("tension"), QStringLiteral("12,5 N"));
+        const bool changing = kind == Tick::Moving || kind == Tick::BackToBack;
+        control->SetVariable(QStringLiteral("tension"),
+                             changing ? QStringLiteral("%1,5 N").arg(8 + tick % 20)
+                                      : QStringLiteral("12,5 N"));
+        ++tick;
+        if (kind == Tick::BackToBack)
+            continue;
+        state.PauseTiming();
+        if (kind == Tick::Moving)
+            control->SetVariable(QStringLiteral("etirement"), QString::number(tick % 16));
+        betweenTicks();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_TickReadAndWrite)
-    ->ArgName("across_processes")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgName("tick")
+    ->Arg(int(Tick::InProcess))
+    ->Arg(int(Tick::AtRest))
+    ->Arg(int(Tick::Moving))
+    ->Arg(int(Tick::BackToBack))
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
