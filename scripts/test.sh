@@ -5,8 +5,8 @@
 #   2. the fuzz targets (clang, libFuzzer), each run briefly over its kept corpus (preset fuzz);
 #   3. the whole suite again in the program's own optimised build (preset default), the
 #      program students run.
-# Each step prints how long it took. On a 2-core machine from a clean clone with no compiler
-# cache it takes about the time given in the README.
+# Each step prints how long it took; the README gives the whole command's time on a 2-core
+# machine from a clean clone with no compiler cache.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
