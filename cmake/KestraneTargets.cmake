@@ -14,12 +14,13 @@ function(kestrane_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# kestrane_test(NAME SOURCES ... [LIBS ...] [QT] [ENV VAR=value ...]): one GoogleTest
-# program, registered with CTest test by test. With QT, the program gets a QApplication
+# kestrane_test(NAME SOURCES ... [LIBS ...] [QT] [ENV VAR=value ...] [SERIAL regex]): one
+# GoogleTest program, registered with CTest test by test. With QT, the program gets a QApplication
 # (tests/support) and runs with the offscreen platform and the software Qt Quick backend.
-# ENV adds to (or overrides) the tests' environment.
+# ENV adds to (or overrides) the tests' environment. The tests whose name matches the
+# regular expression SERIAL run alone (those that load the machine on purpose).
 function(kestrane_test name)
-    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "SERIAL" "SOURCES;LIBS;ENV" ${ARGN})
     find_package(GTest REQUIRED)
     include(GoogleTest)
     add_executable(${name} ${ARG_SOURCES})
@@ -42,6 +43,9 @@ function(kestrane_test name)
     file(WRITE ${env_script}
          "foreach(test IN LISTS ${name}_TESTS)\n"
          "    set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${env}\")\n"
+         "    if(NOT \"${ARG_SERIAL}\" STREQUAL \"\" AND \"\${test}\" MATCHES \"${ARG_SERIAL}\")\n"
+         "        set_tests_properties(\"\${test}\" PROPERTIES RUN_SERIAL ON)\n"
+         "    endif()\n"
          "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()

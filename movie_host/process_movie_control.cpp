@@ -223,8 +223,10 @@ bool ProcessMovieControl::upToDate() const {
 }
 
 void ProcessMovieControl::readWhatCame() {
-    if (process_ && loaded_ && process_->state() == QProcess::Running)
+    if (process_ && loaded_ && process_->state() == QProcess::Running) {
         process_->waitForReadyRead(0);
+        readAnswers();
+    }
 }
 
 void ProcessMovieControl::readAnswers() {
@@ -378,8 +380,11 @@ bool ProcessMovieControl::waitForLoad() {
                 break;
             }
         }
-        if (loaded_ || deadline.hasExpired() ||
-            !process_->waitForReadyRead(int(deadline.remainingTime())))
+        if (loaded_ || deadline.hasExpired())
+            break;
+        const bool came = process_->waitForReadyRead(int(deadline.remainingTime()));
+        readAnswers();
+        if (!came)
             break;
     }
     --waiting_;
@@ -409,9 +414,15 @@ bool ProcessMovieControl::waitForValue(quint32 id, int limitMs, QString *value) 
         }
         if (deadline.hasExpired())
             break;
-        if (!process_->waitForReadyRead(int(deadline.remainingTime())) &&
-            process_->state() != QProcess::Running)
+        // The request may still wait in the program's own buffer: QProcess writes it when
+        // the event loop runs or when asked to, not while it waits for something to read.
+        // What either wait reads is taken at once, whether or not QProcess announced it.
+        if (process_->bytesToWrite() > 0)
+            process_->waitForBytesWritten(int(deadline.remainingTime()));
+        else if (!process_->waitForReadyRead(int(deadline.remainingTime())) &&
+                 process_->state() != QProcess::Running)
             break;
+        readAnswers();
     }
     --waiting_;
     scheduleDispatch();

@@ -2,12 +2,13 @@
 
 #include "movie_host/loop_wakes.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QLocale>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace movie_host {
 
@@ -29,6 +30,7 @@ void ScriptWatchdog::start() {
         asleep_ = false;
         lastBeat_ = std::chrono::steady_clock::now();
         uiThread_ = std::this_thread::get_id();
+        uiTask_ = gettid();
     }
     auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(beatInterval);
@@ -54,15 +56,13 @@ bool ScriptWatchdog::running() const {
 }
 
 void ScriptWatchdog::beatFromEventLoop() {
-    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
-    if (!running() || !loop || !timer_)
+    if (!running() || !timer_)
         return;
-    // The loop's wakes must be seen, or a script started after a wait would go unwatched:
-    // without them the timer keeps beating.
-    if (!callOnLoopWakes([this] { eventLoopAwake(); }))
+    // The loop's waits must be seen exactly, or a script started after one would go
+    // unwatched: without them the timer keeps beating.
+    if (!followLoopWaits([this] { eventLoopAsleep(); }, [this] { eventLoopAwake(); }))
         return;
     delete timer_.data();
-    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, [this] { eventLoopAsleep(); });
 }
 
 void ScriptWatchdog::eventLoopAwake() {
@@ -184,16 +184,39 @@ ScriptWatchdog::Pause::~Pause() {
     watchdog.beat();
 }
 
+bool ScriptWatchdog::uiThreadRuns() const {
+    // The state letter of /proc/self/task/<id>/stat, after the command's closing bracket:
+    // S or I while it waits for events.
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/stat", int(uiTask_));
+    std::FILE *file = std::fopen(path, "re");
+    if (!file)
+        return false; // cannot tell: taken as waiting
+    char text[512] = {};
+    const size_t size = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    const char *bracket = std::strrchr(text, ')');
+    if (size == 0 || !bracket || bracket[1] != ' ')
+        return false;
+    return bracket[2] != 'S' && bracket[2] != 'I';
+}
+
 void ScriptWatchdog::watch() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         if (interrupting_) {
             wake_.wait_for(lock, pulse);
         } else if (asleep_) {
-            // Nothing runs until the event loop wakes, and it says so.
+            // Nothing runs until the event loop wakes, and it says so; once in a while the
+            // system is asked whether the thread really waits.
             watcherWaitsLoop_ = true;
-            wake_.wait(lock, [this] { return stopping_ || !asleep_; });
+            const bool woke =
+                wake_.wait_for(lock, limit_, [this] { return stopping_ || !asleep_; });
             watcherWaitsLoop_ = false;
+            if (!woke && uiThreadRuns()) {
+                // Running while its loop was seen to wait: treat it as busy since then.
+                asleep_ = false;
+            }
         } else {
             // Beats only move the moment a hang could be told later: wake then.
             auto overdue = lastBeat_ + limit_;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <sys/types.h>
 #include <thread>
 
 class QJSEngine;
@@ -40,8 +41,8 @@ public:
     bool running() const;
 
     // For a process whose user-interface thread only ever runs its main event loop (a
-    // movie process): the event loop itself beats, as it goes to sleep, and nothing wakes
-    // while it sleeps, so that a process at rest costs nothing. Not for the program, whose
+    // movie process): the event loop itself beats, as it goes to wait, and nothing wakes
+    // while it waits, so that a process at rest costs nothing. Not for the program, whose
     // waits run the events by hand (the timer's beats show it alive there). On the
     // user-interface thread, after start().
     void beatFromEventLoop();
@@ -81,6 +82,9 @@ private:
     void eventLoopAwake();
     // The event loop is going to sleep: the thread came back.
     void eventLoopAsleep();
+    // Whether the system has the user-interface thread running (not waiting); a second
+    // opinion on the event loop's word.
+    bool uiThreadRuns() const;
     // The user-interface thread is back: settles the last pulse. Returns whether it ended
     // a script. Called with the mutex held.
     bool cameBackLocked();
@@ -102,6 +106,7 @@ private:
     std::chrono::milliseconds limit_ = limit;
     std::function<void()> onInterruption_;
     std::thread::id uiThread_;
+    pid_t uiTask_ = 0;
     std::thread thread_;
     QPointer<QTimer> timer_;
 };
