@@ -22,14 +22,36 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTRANE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRANE_ASAN 1
+#endif
+#endif
+
+#ifdef KESTRANE_ASAN
+// The movie process's memory bound in the sanitizer build (see limitsAddressSpace), with a
+// quarantine of freed blocks small enough to leave room for the movie within it.
+extern "C" const char *__asan_default_options() {
+    return "hard_rss_limit_mb=1024:quarantine_size_mb=64";
+}
+#endif
+
 namespace film {
+
+#ifdef KESTRANE_ASAN
+const bool limitsAddressSpace = false;
+#else
+const bool limitsAddressSpace = true;
+#endif
 
 namespace {
 
 // Landlock, written out here because the system's header may be older than the kernel.
-constexpr quint64 fsExecute = 1ull << 0, fsWriteFile = 1ull << 1, fsReadFile = 1ull << 2,
-                  fsReadDir = 1ull << 3, fsRefer = 1ull << 13, fsTruncate = 1ull << 14,
-                  fsIoctlDev = 1ull << 15;
+// (Rights 0 to 12, execute to make symbolic link, are ABI 1's, handled all together.)
+constexpr quint64 fsReadFile = 1ull << 2, fsReadDir = 1ull << 3, fsRefer = 1ull << 13,
+                  fsTruncate = 1ull << 14, fsIoctlDev = 1ull << 15;
 constexpr quint64 netBindTcp = 1ull << 0, netConnectTcp = 1ull << 1;
 constexpr quint64 scopeAbstractUnixSocket = 1ull << 0, scopeSignal = 1ull << 1;
 
@@ -220,7 +242,8 @@ QStringList readablePlaces(const QString &movieFolder) {
 Confinement confine(const QString &movieFolder) {
     Confinement result;
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    limit(RLIMIT_AS, rlim_t(1) << 30);
+    if (limitsAddressSpace)
+        limit(RLIMIT_AS, rlim_t(1) << 30);
     limit(RLIMIT_NOFILE, 64);
     limit(RLIMIT_CORE, 0);
     result.networkNamespace = leaveNetwork();

@@ -27,4 +27,10 @@ QStringList readablePlaces(const QString &movieFolder);
 // no core file, no network, and (with Landlock) read access to readablePlaces() alone.
 Confinement confine(const QString &movieFolder);
 
+// False in a build with AddressSanitizer: its shadow memory takes terabytes of address
+// space from the start, so any address-space limit leaves the process unable to map a
+// page. There the memory bound is the sanitizer's own limit on resident memory (1 GB),
+// which ends the process with a report as the address-space limit would end it.
+extern const bool limitsAddressSpace;
+
 } // namespace film

@@ -31,8 +31,9 @@ void TFormKestrane::buildMeasures() {
         auto *shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setEnabled(false);
+        // A copy, not the binding itself: clang 14 (the fuzz build's) cannot capture one.
         connect(shortcut, &QShortcut::activated, this,
-                [operation] { toolkit::runGuarded(operation); });
+                [run = operation] { toolkit::runGuarded(run); });
         cursorKeys_ << shortcut;
     }
 }

@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: first the Qt-free layers
-# (model, kept recording, exercises) under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the whole program.
-#
-# The whole suite under the sanitizers and the fuzz targets' short runs are run by hand for
-# now (see the README):
-#   cmake --preset sanitize-gui && cmake --build --preset sanitize-gui && \
-#     ctest --preset sanitize-gui && ctest --preset sanitize-gui-x11
-#   cmake --preset fuzz && cmake --build --preset fuzz && ctest --preset fuzz
+# Installs what is missing, builds everything and runs every test:
+#   1. the whole suite (end-to-end tests included) under AddressSanitizer and
+#      UndefinedBehaviorSanitizer (preset sanitize-gui);
+#   2. the fuzz targets (clang, libFuzzer), each run briefly over its kept corpus (preset fuzz);
+#   3. the whole suite again in the program's own optimised build (preset default), the
+#      program students run.
+# Each step prints how long it took; the README gives the whole command's time on a 2-core
+# machine from a clean clone with no compiler cache.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/install-deps.sh
-cmake --preset sanitize
-cmake --build --preset sanitize
-ctest --preset sanitize
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
+
+started=$SECONDS
+step() {
+    local begin=$SECONDS
+    echo "== $*"
+    "$@"
+    echo "== $* : $((SECONDS - begin)) s (total $((SECONDS - started)) s)"
+}
+
+step scripts/install-deps.sh
+
+step cmake --preset sanitize-gui
+step cmake --build --preset sanitize-gui
+step ctest --preset sanitize-gui
+step ctest --preset sanitize-gui-x11
+
+step cmake --preset fuzz
+step cmake --build --preset fuzz
+step ctest --preset fuzz
+
+step cmake --preset default
+step cmake --build --preset default
+step ctest --preset default

@@ -122,7 +122,7 @@ TEST_F(Confinement, TheLimitsHoldOnEveryKernel) {
     const int done = checks();
     ASSERT_GE(done, 0);
     EXPECT_TRUE(done & NoNewPrivileges);
-    EXPECT_TRUE(done & AddressSpaceLimited);
+    EXPECT_EQ(bool(done & AddressSpaceLimited), film::limitsAddressSpace);
     EXPECT_TRUE(done & FilesLimited);
     EXPECT_FALSE(done & OpensInetSocket);
     EXPECT_TRUE(done & OpensUnixSocket);

@@ -2,7 +2,9 @@
 // without waiting, with a recording running and random commands. Built with the
 // sanitize-gui preset it runs under AddressSanitizer and UndefinedBehaviorSanitizer, which
 // end it with a report at the first fault. It prints the resident memory after the first
-// minute (600 ticks) and at the end, and fails if the end is more than 5 % above.
+// minute of wall time (and the tick it came at), after the first minute of the program's
+// time (600 ticks, before the caches have filled) and at the end, with the live heap at
+// each, and fails if the end is more than 5 % above the first of them.
 //
 //   build/sanitize-gui/tests/soak/kestrane_day_run [ticks] [seed]
 #include "tests/soak/soak_driver.h"
@@ -25,12 +27,16 @@ int main(int argc, char **argv) {
 
     Soak soak(seed);
     const SoakReport report = soak.run(ticks, [&](int64_t done) {
-        std::fprintf(stderr, "%lld ticks, %.0f s, %.1f MiB resident\n",
-                     static_cast<long long>(done), seconds(), residentBytes() / 1048576.0);
+        std::fprintf(stderr,
+                     "%lld ticks, %.0f s, %.1f MiB resident, %.1f MiB in live heap blocks\n",
+                     static_cast<long long>(done), seconds(), residentBytes() / 1048576.0,
+                     liveHeapBytes() / 1048576.0);
     });
 
-    const double first = report.rssAfterFirstMinute / 1048576.0;
-    const double end = report.rssAtEnd / 1048576.0;
+    const auto mib = [](int64_t bytes) { return bytes / 1048576.0; };
+    const auto change = [](int64_t end, int64_t first) {
+        return first > 0 ? (double(end) / double(first) - 1.0) * 100.0 : 0.0;
+    };
     std::printf("ticks: %lld (recording: %lld)\n", static_cast<long long>(report.ticks),
                 static_cast<long long>(report.recordedTicks));
     std::printf("commands and menu operations: %lld; modal windows shown: %lld; runs of the "
@@ -38,8 +44,21 @@ int main(int argc, char **argv) {
                 static_cast<long long>(report.commands),
                 static_cast<long long>(report.modalShowings),
                 static_cast<long long>(report.programRuns));
+    std::printf("resident memory after one minute of wall time (tick %lld): %.1f MiB; at the "
+                "end: %.1f MiB (%+.2f %%)\n",
+                static_cast<long long>(report.ticksAtWallMinute), mib(report.rssAfterWallMinute),
+                mib(report.rssAtEnd), change(report.rssAtEnd, report.rssAfterWallMinute));
     std::printf("resident memory after 600 ticks: %.1f MiB; at the end: %.1f MiB (%+.2f %%)\n",
-                first, end, (end / first - 1.0) * 100.0);
+                mib(report.rssAfterFirstMinute), mib(report.rssAtEnd),
+                change(report.rssAtEnd, report.rssAfterFirstMinute));
+    std::printf("live heap after one minute: %.1f MiB; after 600 ticks: %.1f MiB; at the end: "
+                "%.1f MiB\n",
+                mib(report.heapAfterWallMinute), mib(report.heapAfterFirstMinute),
+                mib(report.heapAtEnd));
     std::printf("time: %.0f s\n", seconds());
-    return report.rssAtEnd <= report.rssAfterFirstMinute * 105 / 100 ? 0 : 1;
+    if (report.ticksAtWallMinute == 0) {
+        std::printf("the run was shorter than a minute: no figure to compare the end with\n");
+        return 1;
+    }
+    return report.rssAtEnd <= report.rssAfterWallMinute * 105 / 100 ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 #include <array>
+#include <chrono>
+#include <malloc.h>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -24,11 +26,20 @@
 #endif
 
 #ifdef KESTRANE_ASAN
+// The sanitizer runtimes' count of bytes in live blocks (gcc ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
 // Freed blocks wait in AddressSanitizer's quarantine before reuse, up to 256 MB by default:
 // over a long run that fills up and would read as growth. A small quarantine is full within
 // the first minute, so the resident memory compares like with like.
+// AddressSanitizer also keeps, for good, the call stack of every allocation and release,
+// once per distinct stack; unwinding through Qt's libraries, built without frame pointers,
+// turns up ever new stacks, which over a day add about 1 MiB per 10,000 ticks while the
+// program's live heap stays flat. The run keeps no such stacks: every fault is still
+// reported, with the stack of the faulty access; to see where a reported block was
+// allocated and freed, run again with ASAN_OPTIONS=malloc_context_size=30.
 extern "C" const char *__asan_default_options() {
-    return "quarantine_size_mb=4";
+    return "quarantine_size_mb=4:malloc_context_size=0";
 }
 #endif
 
@@ -40,6 +51,15 @@ int64_t residentBytes() {
         std::fclose(statm);
     }
     return int64_t(resident) * sysconf(_SC_PAGESIZE);
+}
+
+int64_t liveHeapBytes() {
+#ifdef KESTRANE_ASAN
+    return int64_t(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return int64_t(info.uordblks + info.hblkhd);
+#endif
 }
 
 namespace {
@@ -80,6 +100,7 @@ struct Soak::Program {
     SoakReport report;
     int64_t ticksLeft = 0;
     int64_t halfWay = 0;
+    std::chrono::steady_clock::time_point wallMinute; // one minute after the run began
     // The apparatus's stretch: a ramp up to a target, held, then let go.
     int stretch = 0;
     int target = 8;
@@ -124,10 +145,18 @@ struct Soak::Program {
         if (report.ticks == halfWay) {
             QApplication::processEvents();
             report.rssAtHalf = residentBytes();
+            report.heapAtHalf = liveHeapBytes();
         }
         if (report.ticks == 600) {
             QApplication::processEvents();
             report.rssAfterFirstMinute = residentBytes();
+            report.heapAfterFirstMinute = liveHeapBytes();
+        }
+        if (report.ticksAtWallMinute == 0 && std::chrono::steady_clock::now() >= wallMinute) {
+            QApplication::processEvents();
+            report.ticksAtWallMinute = report.ticks;
+            report.rssAfterWallMinute = residentBytes();
+            report.heapAfterWallMinute = liveHeapBytes();
         }
     }
 
@@ -264,6 +293,7 @@ SoakReport Soak::run(int64_t ticks, const std::function<void(int64_t)> &progress
     Program &p = *program_;
     p.ticksLeft = ticks;
     p.halfWay = ticks / 2;
+    p.wallMinute = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     int tour = 0;
     p.panel()->send(QStringLiteral("startrecord"));
     while (p.ticksLeft > 0) {
@@ -289,5 +319,6 @@ SoakReport Soak::run(int64_t ticks, const std::function<void(int64_t)> &progress
     }
     QApplication::processEvents();
     p.report.rssAtEnd = residentBytes();
+    p.report.heapAtEnd = liveHeapBytes();
     return p.report;
 }

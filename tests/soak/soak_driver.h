@@ -18,10 +18,21 @@ struct SoakReport {
     int64_t rssAfterFirstMinute = 0; // resident bytes after 600 ticks
     int64_t rssAtHalf = 0;           // resident bytes half-way through the run
     int64_t rssAtEnd = 0;            // resident bytes after the last tick
+    // The same after one minute of wall time (0 if the run was shorter), and the tick then.
+    int64_t rssAfterWallMinute = 0;
+    int64_t ticksAtWallMinute = 0;
+    // Bytes the program holds in live heap blocks, at the same moments.
+    int64_t heapAfterFirstMinute = 0;
+    int64_t heapAfterWallMinute = 0;
+    int64_t heapAtHalf = 0;
+    int64_t heapAtEnd = 0;
 };
 
 // Resident memory of this process, in bytes.
 int64_t residentBytes();
+// Bytes in live heap blocks of this process: what the program holds, without what the
+// allocator keeps for reuse.
+int64_t liveHeapBytes();
 
 class Soak {
 public:
