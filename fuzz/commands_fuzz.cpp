@@ -11,6 +11,7 @@
 #include "movie_host/movie_error.h"
 #include "tests/support/fake_movie.h"
 #include "tests/support/modal_closer.h"
+#include "tests/support/panel_commands.h"
 
 #include <QApplication>
 #include <QTest>
@@ -29,32 +30,16 @@ void require(bool condition, const char *what) {
     }
 }
 
-// Every command some movie of the program sends.
-const std::array<const char *, 23> knownCommands{
-    "fibreIa",
-    "plus_fuseau",
-    "fibreII",
-    "fibreM",
-    "echelle1",
-    "echelle2",
-    "echelle3",
-    "echelle4",
-    "stoprecord",
-    "startrecord",
-    "pauserecord",
-    "quitter",
-    "presenter_dispositif",
-    "aide",
-    "retirer_chat",
-    "utiliser_chat_decerebre",
-    "utiliser_chat_demedulle",
-    "pattetiree",
-    "pattelachee",
-    "fermer_xp",
-    "showschema",
-    "showphoto",
-    "",
-};
+// Every command some movie of the program sends: the control panel's, then the others'.
+const std::array<const char *, 6> otherCommands{"pattetiree", "pattelachee", "fermer_xp",
+                                                "showschema", "showphoto",   ""};
+constexpr size_t knownCommandCount = test_support::panelCommands.size() + otherCommands.size();
+
+const char *knownCommand(size_t index) {
+    return index < test_support::panelCommands.size()
+               ? test_support::panelCommands[index]
+               : otherCommands[index - test_support::panelCommands.size()];
+}
 
 struct Program {
     std::vector<FakeMovie *> movies; // apparatus, control panel, presentation, schema
@@ -86,7 +71,7 @@ QString commandText(FuzzedDataProvider &data) {
     }
     default: {
         QString known = QString::fromLatin1(
-            knownCommands[data.ConsumeIntegralInRange<size_t>(0, knownCommands.size() - 1)]);
+            knownCommand(data.ConsumeIntegralInRange<size_t>(0, knownCommandCount - 1)));
         switch (data.ConsumeIntegralInRange(0, 5)) {
         case 0:
             return known.toUpper();

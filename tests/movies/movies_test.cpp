@@ -2,6 +2,7 @@
 // controls for accessibility, send only the commands its window understands, and leave
 // the program's keys alone.
 #include "tests/movies/movie_fixture.h"
+#include "tests/support/panel_commands.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -20,23 +21,12 @@ struct MovieCase {
     QStringList sent;  // what pressing every control sends
 };
 
-const QStringList panelCommands = {"fibreIa",
-                                   "plus_fuseau",
-                                   "fibreII",
-                                   "fibreM",
-                                   "echelle1",
-                                   "echelle2",
-                                   "echelle3",
-                                   "echelle4",
-                                   "stoprecord",
-                                   "startrecord",
-                                   "pauserecord",
-                                   "quitter",
-                                   "presenter_dispositif",
-                                   "aide",
-                                   "retirer_chat",
-                                   "utiliser_chat_decerebre",
-                                   "utiliser_chat_demedulle"};
+const QStringList panelCommands = [] {
+    QStringList commands;
+    for (const char *command : test_support::panelCommands)
+        commands << QString::fromLatin1(command);
+    return commands;
+}();
 // The "Mesures" group's commands.
 const QStringList measuresCommands = {"garder_trace", "effacer_trace", "enregistrer_image",
                                       "exporter_csv"};

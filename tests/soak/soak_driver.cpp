@@ -6,6 +6,7 @@
 #include "main_window/ukestrane.h"
 #include "tests/support/fake_movie.h"
 #include "tests/support/modal_closer.h"
+#include "tests/support/panel_commands.h"
 
 #include <QApplication>
 #include <QTest>
@@ -64,25 +65,7 @@ int64_t liveHeapBytes() {
 
 namespace {
 
-const std::array<const char *, 17> panelCommands{
-    "fibreIa",
-    "plus_fuseau",
-    "fibreII",
-    "fibreM",
-    "echelle1",
-    "echelle2",
-    "echelle3",
-    "echelle4",
-    "stoprecord",
-    "startrecord",
-    "pauserecord",
-    "quitter",
-    "presenter_dispositif",
-    "aide",
-    "retirer_chat",
-    "utiliser_chat_decerebre",
-    "utiliser_chat_demedulle",
-};
+using test_support::panelCommands;
 const std::array<const char *, 5> auxCommands{"showschema", "showphoto", "quitter", "Fermer_xp",
                                               "inconnue"};
 
