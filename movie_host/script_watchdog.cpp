@@ -122,21 +122,28 @@ void ScriptWatchdog::reportInterruption() {
         handler();
 }
 
+bool ScriptWatchdog::beatLocked() {
+    lastBeat_ = std::chrono::steady_clock::now();
+    return cameBackLocked();
+}
+
 void ScriptWatchdog::beat() {
     bool interrupted = false;
     {
         std::lock_guard lock(mutex_);
-        lastBeat_ = std::chrono::steady_clock::now();
-        interrupted = cameBackLocked();
+        interrupted = beatLocked();
     }
     if (interrupted)
         reportInterruption();
 }
 
 void ScriptWatchdog::addEngine(QJSEngine *engine) {
-    std::lock_guard lock(mutex_);
-    engines_.insert(engine);
-    engine->setInterrupted(interrupting_);
+    {
+        std::lock_guard lock(mutex_);
+        engines_.insert(engine);
+        engine->setInterrupted(interrupting_);
+    }
+    wake_.notify_all(); // the watching thread may wait for an engine to watch
 }
 
 void ScriptWatchdog::removeEngine(QJSEngine *engine) {
@@ -170,18 +177,29 @@ void ScriptWatchdog::setInterruptionHandler(std::function<void()> handler) {
 
 ScriptWatchdog::Pause::Pause() {
     ScriptWatchdog &watchdog = instance();
-    watchdog.beat();
-    std::lock_guard lock(watchdog.mutex_);
-    ++watchdog.paused_;
+    bool interrupted = false;
+    {
+        std::lock_guard lock(watchdog.mutex_);
+        interrupted = watchdog.beatLocked();
+        ++watchdog.paused_;
+    }
+    if (interrupted)
+        watchdog.reportInterruption();
 }
 
 ScriptWatchdog::Pause::~Pause() {
     ScriptWatchdog &watchdog = instance();
+    bool interrupted = false;
     {
+        // The count starts again in the same step as the pause ends: in between, the
+        // watching thread would see the whole pause as time without a beat.
         std::lock_guard lock(watchdog.mutex_);
         --watchdog.paused_;
+        interrupted = watchdog.beatLocked();
     }
-    watchdog.beat();
+    watchdog.wake_.notify_all();
+    if (interrupted)
+        watchdog.reportInterruption();
 }
 
 bool ScriptWatchdog::uiThreadRuns() const {
@@ -217,6 +235,9 @@ void ScriptWatchdog::watch() {
                 // Running while its loop was seen to wait: treat it as busy since then.
                 asleep_ = false;
             }
+        } else if (paused_ > 0 || engines_.empty()) {
+            // Nothing to watch until the pause ends or an engine comes: both say so.
+            wake_.wait(lock);
         } else {
             // Beats only move the moment a hang could be told later: wake then.
             auto overdue = lastBeat_ + limit_;

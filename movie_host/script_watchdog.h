@@ -85,6 +85,8 @@ private:
     // Whether the system has the user-interface thread running (not waiting); a second
     // opinion on the event loop's word.
     bool uiThreadRuns() const;
+    // A beat, with the mutex held; returns whether the thread ended a script.
+    bool beatLocked();
     // The user-interface thread is back: settles the last pulse. Returns whether it ended
     // a script. Called with the mutex held.
     bool cameBackLocked();
