@@ -3,6 +3,7 @@
 #include "tests/movie_host/movie_fixture.h"
 
 #include <QTest>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -78,11 +79,20 @@ TEST_F(WatchdogTest, CompilingALargeMovieIsNoScriptTimeAndLeavesItsBindingsWhole
     qml += "    property int dernier: p" + QByteArray::number(properties - 1) + "\n}\n";
     StderrCapture capture;
     const int before = ScriptWatchdog::instance().interruptions();
+    const auto cpuSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double cpuBefore = cpuSeconds();
     {
         // Compiled under a pause: even a stall far past the limit is not a script's.
         const ScriptWatchdog::Pause compiling;
         std::this_thread::sleep_for(ScriptWatchdog::limit + 4 * ScriptWatchdog::beatInterval);
     }
+    // While the pause lasts, the watching thread waits for its end: it does not spin.
+    EXPECT_LT(cpuSeconds() - cpuBefore, 0.2);
     loadMovie(QStringLiteral("grand.qml"), qml);
     EXPECT_EQ(control_->errorText(), QString());
     EXPECT_EQ(control_->GetVariable(QStringLiteral("dernier")), QString::number(properties));
