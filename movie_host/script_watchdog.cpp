@@ -232,8 +232,12 @@ void ScriptWatchdog::watch() {
                 wake_.wait_for(lock, limit_, [this] { return stopping_ || !asleep_; });
             watcherWaitsLoop_ = false;
             if (!woke && uiThreadRuns()) {
-                // Running while its loop was seen to wait: treat it as busy since then.
+                // Running while its loop was seen to wait. A thread just woken shows as
+                // running too while it waits for a processor, before its loop can say it
+                // woke: it is taken as busy from now, not from when it went to wait, so
+                // that a loaded machine interrupts nothing that just started.
                 asleep_ = false;
+                lastBeat_ = std::chrono::steady_clock::now();
             }
         } else if (paused_ > 0 || engines_.empty()) {
             // Nothing to watch until the pause ends or an engine comes: both say so.
