@@ -1,5 +1,6 @@
 #include "film/confinement.h"
 
+#include "movie_host/address_sanitizer.h"
 #include "movie_host/landlock_abi.h"
 
 #include <QDir>
@@ -21,14 +22,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KESTRANE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KESTRANE_ASAN 1
-#endif
-#endif
 
 #ifdef KESTRANE_ASAN
 // The movie process's memory bound in the sanitizer build (see limitsAddressSpace), with a

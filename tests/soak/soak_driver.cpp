@@ -4,6 +4,7 @@
 #include "aux_windows/uralouve.h"
 #include "aux_windows/uschema.h"
 #include "main_window/ukestrane.h"
+#include "movie_host/address_sanitizer.h"
 #include "tests/support/fake_movie.h"
 #include "tests/support/modal_closer.h"
 #include "tests/support/panel_commands.h"
@@ -17,14 +18,6 @@
 #include <stdexcept>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KESTRANE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KESTRANE_ASAN 1
-#endif
-#endif
 
 #ifdef KESTRANE_ASAN
 // The sanitizer runtimes' count of bytes in live blocks (gcc ships no header for it).
