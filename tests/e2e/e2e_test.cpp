@@ -143,8 +143,11 @@ TEST_F(EndToEnd, TheControlPanelIsToldTheTrueStateByEveryRoute) {
             static const QRegularExpression key(
                 QStringLiteral("menu_panel2.qml: etape \\d+ : touche (\\S+)"));
             const QRegularExpressionMatch match = key.match(line);
-            if (match.hasMatch())
+            if (match.hasMatch()) {
+                EXPECT_TRUE(x.waitForFocus(QStringLiteral("Dispositif de Kestrane"), 10000))
+                    << "the program's window never took the keyboard focus";
                 x.xdotool({"key", match.captured(1)});
+            }
         });
     const QString output = run.lines.join('\n');
     ASSERT_TRUE(run.finished) << "the script stalled: a state never came\n" << output.toStdString();

@@ -112,12 +112,35 @@ bool XvfbSession::screenshot(const QString &path) {
 }
 
 bool XvfbSession::xdotool(const QStringList &arguments) {
+    return runXdotool(arguments, nullptr);
+}
+
+bool XvfbSession::runXdotool(const QStringList &arguments, QByteArray *output) {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(10000) && tool.exitCode() == 0;
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return false;
+    if (output)
+        *output = tool.readAllStandardOutput().trimmed();
+    return true;
+}
+
+bool XvfbSession::waitForFocus(const QString &title, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QByteArray windows, focus;
+        if (runXdotool({QStringLiteral("search"), QStringLiteral("--name"),
+                        QLatin1Char('^') + title + QLatin1Char('$')},
+                       &windows) &&
+            runXdotool({QStringLiteral("getwindowfocus")}, &focus) &&
+            windows.split('\n').contains(focus))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 bool XvfbSession::waitForPixel(const QPoint &at, QRgb rgb, int timeoutMs) {

@@ -41,11 +41,19 @@ public:
     // Runs xdotool on this display (keys, mouse moves, clicks).
     bool xdotool(const QStringList &arguments);
 
+    // Waits until the window titled `title` holds the keyboard focus, or `timeoutMs`
+    // passes; true when it does. With no window manager, keys pressed before that reach a
+    // window that Qt does not yet take for the active one, and its shortcuts miss them.
+    bool waitForFocus(const QString &title, int timeoutMs);
+
     // Waits until the pixel at `at` of the screen has the colour `rgb`, or `timeoutMs`
     // passes; true when it has.
     bool waitForPixel(const QPoint &at, QRgb rgb, int timeoutMs);
 
 private:
+    // Runs xdotool; on success, what it printed goes to `output` (trimmed) when given.
+    bool runXdotool(const QStringList &arguments, QByteArray *output);
+
     std::unique_ptr<QProcess> server_;
     QString display_;
 };
