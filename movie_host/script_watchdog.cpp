@@ -78,9 +78,14 @@ void ScriptWatchdog::eventLoopAwake() {
 }
 
 void ScriptWatchdog::eventLoopAsleep() {
-    beat();
-    std::lock_guard lock(mutex_);
-    asleep_ = true;
+    bool interrupted = false;
+    {
+        std::lock_guard lock(mutex_);
+        interrupted = beatLocked();
+        asleep_ = true;
+    }
+    if (interrupted)
+        reportInterruption();
 }
 
 void ScriptWatchdog::setInterruptedLocked(bool interrupted) {

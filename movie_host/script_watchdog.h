@@ -19,12 +19,12 @@ namespace movie_host {
 //
 // A timer of the user-interface thread beats; a thread of its own watches the beats,
 // waking when the next one is overdue. When none has come for `limit`, it interrupts every
-// registered engine for a moment
-// (`pulse`): a script that runs then ends with an error, and the flag is cleared again, so
-// that the bindings of a movie that was only slow to build are not left undefined. Only a
-// pulse after which the thread comes back at once counts as an interrupted script, and is
-// reported on standard error: the time spent compiling or building a large movie is not a
-// script's. Engines are registered and removed on the user-interface thread.
+// registered engine for a moment (`pulse`): a script that runs then ends with an error,
+// and the flag is cleared again, so that the bindings of a movie that was only slow to
+// build are not left undefined. Only a pulse after which the thread comes back at once
+// counts as an interrupted script, and is reported on standard error: the time spent
+// compiling or building a large movie is not a script's. Engines are registered and
+// removed on the user-interface thread.
 class ScriptWatchdog {
 public:
     static constexpr std::chrono::milliseconds limit{3000}; // the program's own
